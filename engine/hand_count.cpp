@@ -1,0 +1,161 @@
+#include "hand_count.h"
+
+#include <algorithm>
+
+namespace ruzaduvo::engine {
+
+namespace {
+
+constexpr int kMaxCounted = 7;
+
+// Flush points and the 0.01 valuation terms, by count, variant and crib.
+// `longest` is the largest number of cards of one suit.
+void CountFlush(int count, int longest, bool crib, int variant, int& points, Valuation& terms) {
+  switch (count) {
+    case 3:
+      if (longest == 3) points = 3;
+      break;
+    case 4:
+      if (longest == 4) {
+        points = 4;
+      } else if (longest == 3) {
+        if (variant == 5) points = 3;       // a 3-card hand and the starter
+        else terms += kHundredth;           // the valuation of four kept cards
+      }
+      break;
+    case 5:
+      if (longest == 5) {
+        points = 5;
+      } else if (!crib && variant != 5) {
+        if (longest == 4) points = 4;
+        else if (longest == 3 && variant == 7) terms += kHundredth;
+      }
+      break;
+    case 6:
+      if (longest >= 4) points = longest;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+Valuation CountSorted(const CountedCard* c, int count, bool crib, int variant,
+                      ShowBreakdown* breakdown) {
+  // The distinct ranks in ascending order with how many cards hold each.
+  int distinct[kSortedSlots], held[kSortedSlots];
+  int kinds = 0;
+  int suitCount[4] = {};
+  Valuation low = 0;
+  for (int i = 0; i < count; ++i) {
+    if (kinds > 0 && distinct[kinds - 1] == c[i].rank) {
+      ++held[kinds - 1];
+    } else {
+      distinct[kinds] = c[i].rank;
+      held[kinds++] = 1;
+    }
+    ++suitCount[c[i].suit & 3];
+    low += (10 - c[i].value) * kLowUnit;
+  }
+
+  // Fifteens: the value sum of every subset, each built from a smaller one.
+  std::uint8_t sums[1 << kMaxCounted];
+  sums[0] = 0;
+  int fifteenSubsets = 0;
+  for (unsigned mask = 1; mask < (1u << count); ++mask) {
+    const unsigned lowest = static_cast<unsigned>(__builtin_ctz(mask));
+    sums[mask] = static_cast<std::uint8_t>(sums[mask & (mask - 1)] + c[lowest].value);
+    fifteenSubsets += sums[mask] == 15;
+  }
+  const int fifteens = 2 * fifteenSubsets;
+
+  int pairs = 0, threes = 0, fours = 0;
+  for (int k = 0; k < kinds; ++k) {
+    if (held[k] == 2) pairs += 2;
+    else if (held[k] == 3) threes += 6;
+    else if (held[k] >= 4) fours += 12;
+  }
+
+  // Runs: only the longest length scores, once per choice of cards. A stretch
+  // of consecutive ranks of that length holds the product of its rank counts.
+  int longestRun = 0, runChoices = 0;
+  for (int k = 0; k < kinds;) {
+    int length = 1, choices = held[k];
+    while (k + length < kinds && distinct[k + length] == distinct[k + length - 1] + 1) {
+      choices *= held[k + length];
+      ++length;
+    }
+    if (length > longestRun) {
+      longestRun = length;
+      runChoices = choices;
+    } else if (length == longestRun) {
+      runChoices += choices;
+    }
+    k += length;
+  }
+  const int runs = longestRun >= 3 ? longestRun * runChoices : 0;
+
+  const int longestSuit = std::max(std::max(suitCount[0], suitCount[1]), std::max(suitCount[2], suitCount[3]));
+  int flush = 0;
+  Valuation terms = 0;
+  CountFlush(count, longestSuit, crib, variant, flush, terms);
+
+  if (count <= 5) {
+    if (runs == 0) {
+      // Neighbours one rank apart, and any two cards two ranks apart.
+      for (int k = 0; k + 1 < kinds; ++k) {
+        const int gap = distinct[k + 1] - distinct[k];
+        if (gap == 1) {
+          terms += kHundredth;
+          if (k + 2 < kinds && distinct[k + 2] - distinct[k] == 2) terms += held[k] * held[k + 2] * kThousandth;
+        } else if (gap == 2) {
+          terms += held[k] * held[k + 1] * kThousandth;
+        }
+      }
+    }
+    terms += low;
+  }
+
+  if (breakdown) {
+    *breakdown = ShowBreakdown{};
+    if (count >= 4) {
+      (*breakdown)[kFifteens] = static_cast<std::uint8_t>(fifteens);
+      (*breakdown)[kPairs] = static_cast<std::uint8_t>(pairs);
+      (*breakdown)[kThrees] = static_cast<std::uint8_t>(threes);
+      (*breakdown)[kFours] = static_cast<std::uint8_t>(fours);
+      (*breakdown)[kRuns] = static_cast<std::uint8_t>(runs);
+      (*breakdown)[kFlush] = static_cast<std::uint8_t>(flush);
+    }
+  }
+  return (fifteens + pairs + threes + fours + runs + flush) * kPoint + terms;
+}
+
+Valuation CountHandUnits(int count, const CardRow& cards, const ByteRow& ranks,
+                         const ByteRow& values, bool crib, int variant, ShowBreakdown* breakdown) {
+  // The sort by rank of a private copy (stable, so equal ranks keep slot order).
+  CountedCard sorted[kSortedSlots];
+  int n = 0;
+  for (int slot = 1; slot <= kSortedSlots; ++slot) {
+    if (cards[slot].IsEmpty() || ranks[slot] < 1 || ranks[slot] > 13) continue;
+    const CountedCard card{ranks[slot], values[slot], static_cast<std::int8_t>(SuitIndex(cards[slot].suit))};
+    int i = n++;
+    while (i > 0 && sorted[i - 1].rank > card.rank) {
+      sorted[i] = sorted[i - 1];
+      --i;
+    }
+    sorted[i] = card;
+  }
+  if (breakdown) *breakdown = ShowBreakdown{};
+  if (n < count) count = n;  // fewer real cards than asked for: count what is there
+  if (count > kMaxCounted) count = kMaxCounted;
+  if (count <= 0) return 0;
+  return CountSorted(sorted, count, crib, variant, breakdown);
+}
+
+double CountHand(int count, const CardRow& cards, const ByteRow& ranks, ShowBreakdown& breakdown,
+                 bool crib, int variant, const ByteRow& values) {
+  return ToDouble(CountHandUnits(count, cards, ranks, values, crib, variant, &breakdown));
+}
+
+}  // namespace ruzaduvo::engine

@@ -1,0 +1,28 @@
+// Whole games between two computer players through the real deal cycle, for
+// the command-line simulator and the benchmarks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "deal_cycle.h"
+
+namespace ruzaduvo::engine {
+
+struct SimulationResult {
+  int games = 0;
+  long long deals = 0;
+  std::array<int, 3> wins{};         // by seat, 1 and 2
+  DealTally points;                  // summed over every deal dealt
+  int gamesNotFinished = 0;          // games the driver had to abandon (never expected)
+  int gamesWithBadEnd = 0;           // games not ending with exactly one seat at the target
+};
+
+// Plays `games` games of the variant (5, 6 or 7 cards) with the computer's
+// choices on both seats. The same seed gives the same games.
+SimulationResult SimulateGames(int cardsPerHand, int games, std::uint32_t seed, TableView& view);
+
+// Plays one game to its result step; returns false if it did not finish.
+bool PlayOneGame(DealCycle& cycle, GameState& state, SimulationResult& result);
+
+}  // namespace ruzaduvo::engine

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Ruzaduvo
+# need, asking apt only for those that are missing. Uses sudo when not root.
+set -euo pipefail
+
+packages=(
+  # toolchain and tests
+  build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # window, pictures, sockets, sound
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6-dev libqt6sql6-sqlite
+  # GIF writing, the MIDI melody, HTTP
+  libgif-dev libfluidsynth-dev timgm6mb-soundfont libcurl4-openssl-dev
+  # artwork sources: card decks, fonts, voices
+  kdegames-card-data-kf5 fonts-comic-neue fonts-liberation fonts-dejavu fonts-noto-color-emoji espeak-ng
+  # the real window under a virtual display, and screenshots
+  xvfb xauth imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
