@@ -6,6 +6,7 @@ namespace ruzaduvo::engine {
 
 namespace {
 
+// At most 7 cards are counted, so at most 2^7 subsets share one sum: a byte.
 constexpr int kMaxCounted = 7;
 
 // Flush points and the 0.01 valuation terms, by count, variant and crib.
@@ -59,15 +60,11 @@ Valuation CountSorted(const CountedCard* c, int count, bool crib, int variant,
     low += (10 - c[i].value) * kLowUnit;
   }
 
-  // Fifteens: the value sum of every subset, each built from a smaller one.
-  std::uint8_t sums[1 << kMaxCounted];
-  sums[0] = 0;
-  int fifteenSubsets = 0;
-  for (unsigned mask = 1; mask < (1u << count); ++mask) {
-    const unsigned lowest = static_cast<unsigned>(__builtin_ctz(mask));
-    sums[mask] = static_cast<std::uint8_t>(sums[mask & (mask - 1)] + c[lowest].value);
-    fifteenSubsets += sums[mask] == 15;
-  }
+  // Fifteens: the number of subsets by value sum, one byte per sum 0..15 in a
+  // 128-bit word; each card adds every subset so far shifted by its value.
+  unsigned __int128 subsets = 1;
+  for (int i = 0; i < count; ++i) subsets += subsets << (8 * c[i].value);
+  const int fifteenSubsets = static_cast<int>(static_cast<std::uint8_t>(subsets >> 120));
   const int fifteens = 2 * fifteenSubsets;
 
   int pairs = 0, threes = 0, fours = 0;
