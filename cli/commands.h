@@ -18,4 +18,7 @@ struct Command {
 // The engine's commands: count, value, discard, play, score-play, simulate.
 const std::vector<Command>& EngineCommands();
 
+// The stored data's commands: records, new-rating.
+const std::vector<Command>& RecordsCommands();
+
 }  // namespace ruzaduvo::cli

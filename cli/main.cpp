@@ -12,7 +12,8 @@ void PrintUsage(std::ostream& out) {
   out << "usage: ruzaduvo-cli COMMAND [OPTIONS]\n"
          "cards: rank A, 2..10 (or T), J, Q, K and suit H, D, C, S, in any case (10D, qs)\n"
          "commands:\n";
-  for (const auto& command : ruzaduvo::cli::EngineCommands()) out << "  " << command.usage << "\n";
+  for (const auto* table : {&ruzaduvo::cli::EngineCommands(), &ruzaduvo::cli::RecordsCommands()})
+    for (const auto& command : *table) out << "  " << command.usage << "\n";
 }
 
 }  // namespace
@@ -29,19 +30,20 @@ int main(int argc, char** argv) {
     return 0;
   }
   const Words args(argv + 2, argv + argc);
-  for (const auto& command : EngineCommands()) {
-    if (name != command.name) continue;
-    try {
-      return command.run(args);
-    } catch (const UsageError& error) {
-      std::cerr << "ruzaduvo-cli " << name << ": " << error.what() << "\nusage: ruzaduvo-cli " << command.usage
-                << "\n";
-      return 2;
-    } catch (const std::exception& error) {
-      std::cerr << "ruzaduvo-cli " << name << ": " << error.what() << "\n";
-      return 1;
+  for (const auto* table : {&EngineCommands(), &RecordsCommands()})
+    for (const auto& command : *table) {
+      if (name != command.name) continue;
+      try {
+        return command.run(args);
+      } catch (const UsageError& error) {
+        std::cerr << "ruzaduvo-cli " << name << ": " << error.what() << "\nusage: ruzaduvo-cli " << command.usage
+                  << "\n";
+        return 2;
+      } catch (const std::exception& error) {
+        std::cerr << "ruzaduvo-cli " << name << ": " << error.what() << "\n";
+        return 1;
+      }
     }
-  }
   std::cerr << "ruzaduvo-cli: unknown command \"" << name << "\"\n";
   PrintUsage(std::cerr);
   return 2;

@@ -61,4 +61,16 @@ std::optional<long long> ParseInteger(std::string_view text) {
   return value;
 }
 
+CodeSums SumCodes(std::string_view text) {
+  CodeSums sums;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const long code = static_cast<unsigned char>(text[i]);
+    const std::size_t position = i + 1;
+    sums.all += code;
+    if (position % 2 == 0) sums.even += code;
+    if (position % 3 == 0) sums.third += code;
+  }
+  return sums;
+}
+
 }  // namespace ruzaduvo::common

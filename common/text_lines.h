@@ -31,4 +31,12 @@ std::string Trim(std::string_view text);
 // nothing for anything else (also on overflow).
 std::optional<long long> ParseInteger(std::string_view text);
 
+// The check sums of the stored files over a text: the sum of all character
+// codes, of those at even positions and of those at positions divisible by 3
+// (positions counted from 1).
+struct CodeSums {
+  long all = 0, even = 0, third = 0;
+};
+CodeSums SumCodes(std::string_view text);
+
 }  // namespace ruzaduvo::common

@@ -93,15 +93,8 @@ fs::path HistoryFilePath(const fs::path& program_folder, int number) {
 }
 
 LineCheck ComputeLineCheck(std::string_view line) {
-  LineCheck check;
-  for (std::size_t i = 0; i < line.size() && i < kCheckedCharacters; ++i) {
-    const long code = static_cast<unsigned char>(line[i]);
-    const std::size_t position = i + 1;
-    check.a += code;
-    if (position % 2 == 0) check.b += code;
-    if (position % 3 == 0) check.c += code;
-  }
-  return check;
+  const common::CodeSums sums = common::SumCodes(line.substr(0, kCheckedCharacters));
+  return {sums.all, sums.even, sums.third};
 }
 
 std::string GameLine(const HisStr& game, std::chrono::system_clock::time_point when) {

@@ -52,15 +52,8 @@ CheckSums ComputeCheckSums(const PlayerLines& lines) {
   std::string joined;
   for (int i = 0; i < 16 && i < static_cast<int>(lines.size()); ++i) joined += lines[i];
   joined.resize(std::min(joined.size(), kSummedCharacters));
-  CheckSums sums;
-  for (std::size_t i = 0; i < joined.size(); ++i) {
-    const long code = static_cast<unsigned char>(joined[i]);
-    const std::size_t position = i + 1;
-    sums.s1 += code;
-    if (position % 2 == 0) sums.s2 += code;
-    if (position % 3 == 0) sums.s3 += code;
-  }
-  return sums;
+  const common::CodeSums sums = common::SumCodes(joined);
+  return {sums.all, sums.even, sums.third};
 }
 
 void StampCheckSums(PlayerLines& lines) {
