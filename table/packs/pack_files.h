@@ -1,0 +1,61 @@
+// Opening resource packs and reading named pictures from them or from the
+// program's own compiled-in resources.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace ruzaduvo::packs {
+
+// Where packs are looked for, in order: the program's folder, the folder
+// above it, then the further folders (installed data folder, build folder).
+struct PackFolders {
+  QString programDir;
+  QString parentDir;
+  QStringList moreDirs = DefaultMoreDirs();
+
+  // The installed data folder <prefix>/share/ruzaduvo/packs and the build's
+  // pack folder, as configured when the program was built.
+  static QStringList DefaultMoreDirs();
+};
+
+// Full path of the first pack file found, or an empty string.
+QString FindPack(const PackFolders& folders, const QString& packFile);
+bool PackPresent(const PackFolders& folders, const QString& packFile);
+
+// Makes sure the compiled-in resources are registered.
+void InitOwnResources();
+
+// One pack opened for one load: registered under ":/pack" on construction
+// and unregistered by the destructor. An empty file name reads the
+// program's own resources (":/own").
+class PackReader {
+ public:
+  PackReader(const PackFolders& folders, const QString& packFile);
+  ~PackReader();
+  PackReader(const PackReader&) = delete;
+  PackReader& operator=(const PackReader&) = delete;
+
+  bool IsOpen() const { return open_; }
+  // A name the pack lacks gives a null picture / empty data.
+  QImage Png(const QString& name) const;
+  QImage Jpeg(const QString& name) const;
+  QByteArray Gif(const QString& name) const;
+
+ private:
+  QString Path(const QString& kind, const QString& name) const;
+
+  QString file_;
+  bool own_ = false;
+  bool open_ = false;
+};
+
+// One named resource from a pack, or from the program's own resources when
+// packFile is empty. False only when the pack cannot be opened.
+bool LoadPackPng(const PackFolders& folders, const QString& name, const QString& packFile, QImage& picture);
+bool LoadPackJpeg(const PackFolders& folders, const QString& name, const QString& packFile, QImage& picture);
+bool LoadPackGif(const PackFolders& folders, const QString& name, const QString& packFile, QByteArray& animation);
+
+}  // namespace ruzaduvo::packs
