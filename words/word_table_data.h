@@ -32,7 +32,7 @@ inline constexpr std::array<WordTable, kTableCount> kTables = {{
     // 1
     {{
       "Options",  // en
-      "Настройки",  // ru
+      "Опции",  // ru
       "Einstellungen",  // de
       "Options",  // fr
       "Opciones",  // es
@@ -2115,7 +2115,7 @@ inline constexpr std::array<WordTable, kTableCount> kTables = {{
       "Вы получаете",  // ru
       "Sie erhalten",  // de
       "Vous recevez",  // fr
-      "Usted recibe",  // es
+      "Obtiene",  // es
       "您将获得",  // zh
       "Ricevi",  // it
       "Získáváte",  // cs
@@ -4933,15 +4933,15 @@ inline constexpr std::array<WordTable, kTableCount> kTables = {{
     // 378
     {{
       "Log off",  // en
-      "Выйти",  // ru
-      "Verlassen",  // de
-      "Quitter",  // fr
-      "Salir",  // es
+      "Освободить место",  // ru
+      "Platz freigeben",  // de
+      "Libérer la place",  // fr
+      "Dejar el asiento",  // es
       "离座",  // zh
-      "Lascia",  // it
-      "Odejít",  // cs
+      "Lascia il posto",  // it
+      "Uvolnit místo",  // cs
       "退席",  // ja
-      "나가기"  // ko
+      "자리 비우기"  // ko
     }},
     // 379
     {{
@@ -4985,7 +4985,7 @@ inline constexpr std::array<WordTable, kTableCount> kTables = {{
     // 382
     {{
       "No Options",  // en
-      "Нет настроек",  // ru
+      "Нет опций",  // ru
       "Keine Optionen",  // de
       "Aucune option",  // fr
       "Sin opciones",  // es
