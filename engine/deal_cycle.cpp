@@ -351,52 +351,36 @@ void DealCycle::AfterShowPause() {
   view_.EnableActionButton(state_.LeadsSharedSteps());
 }
 
-bool DealCycle::ShowHandPone(bool announce) {
+// The pone's and the dealer's show: announce, count the seat's hand with the
+// starter, and move on to the next show.
+bool DealCycle::ShowHand(int stage, bool announce) {
   auto& s = state_;
-  if (s.Stage != kStagePoneShow) return false;
+  if (s.Stage != stage) return false;
+  const bool pone = stage == kStagePoneShow;
   if (announce) {
     TextBuffer word;
-    word << "hhva1" << RoleDigit();
+    word << (pone ? "hhva1" : "hhva2") << RoleDigit();
     Announce(word.View());
   }
   if (s.IsNetwork()) view_.EnableActionButton(false);
 
-  ReturnPlayedCards();
-  const int points = CountShow(s.Pone);
-  SayPoints(s.Pone, W("For show"), points, BubbleColour::Green);
-  SayName(s.Dealer);
-  RedrawBoard(s.Pone);
+  if (pone) ReturnPlayedCards();
+  const int seat = pone ? s.Pone : s.Dealer;
+  const int points = CountShow(seat);
+  SayPoints(seat, W("For show"), points, BubbleColour::Green);
+  SayName(3 - seat);
+  RedrawBoard(seat);
   view_.ShowCountBreakdown(s.LastBreakdown);
   view_.PlayEffect(points > 0 ? "WPlMore" : "WDiPass");
 
-  s.Stage = kStageDealerShow;
+  s.Stage = pone ? kStageDealerShow : kStageCribShow;
   AfterShowPause();
   CheckEndGame();
   return true;
 }
 
-bool DealCycle::ShowHandDealer(bool announce) {
-  auto& s = state_;
-  if (s.Stage != kStageDealerShow) return false;
-  if (announce) {
-    TextBuffer word;
-    word << "hhva2" << RoleDigit();
-    Announce(word.View());
-  }
-  if (s.IsNetwork()) view_.EnableActionButton(false);
-
-  const int points = CountShow(s.Dealer);
-  SayPoints(s.Dealer, W("For show"), points, BubbleColour::Green);
-  SayName(s.Pone);
-  RedrawBoard(s.Dealer);
-  view_.ShowCountBreakdown(s.LastBreakdown);
-  view_.PlayEffect(points > 0 ? "WPlMore" : "WDiPass");
-
-  s.Stage = kStageCribShow;
-  AfterShowPause();
-  CheckEndGame();
-  return true;
-}
+bool DealCycle::ShowHandPone(bool announce) { return ShowHand(kStagePoneShow, announce); }
+bool DealCycle::ShowHandDealer(bool announce) { return ShowHand(kStageDealerShow, announce); }
 
 bool DealCycle::ShowCrib(bool announce) {
   auto& s = state_;

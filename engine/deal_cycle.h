@@ -80,6 +80,7 @@ class DealCycle {
   void ReturnPlayedCards();
   int CountShow(int seat);
   void AfterShowPause();
+  bool ShowHand(int stage, bool announce);
   bool PlayOneCard(int seat, int slot);
   void Pass(int seat);
   void AfterPlay();
