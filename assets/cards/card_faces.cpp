@@ -102,7 +102,7 @@ Look LookOf(int set) {
     case 22: return MakeLook(kJolly, kNone, kNavy);
     case 23: return MakeLook(kNicuOrnamental, kParchment, kNone, kSepia, 0.5);
     case 24: return MakeLook(kKonqi, kLavender, kPurple);
-    case 25: return MakeLook(kAncient, kNone, kNone, kCool, 0.35);
+    case 25: return MakeLook(kAncient, kFrost, kNavy, kCool, 0.6);
     case 26: return MakeLook(kAncient, kPapyrus, kBrown);
     case 27: return MakeLook(kOxygen, kRose, kCrimson);
     case 28: return MakeLook(kDondorf);
@@ -184,14 +184,13 @@ QRgb Recolour(QRgb pixel, int suit, FourColour colours) {
     }
     return pixel;
   }
-  // black ink -> green ink; anti-aliased grey is a mix of ink and paper
-  if (s < 0.25f && v < 0.9f) {
-    const float ink = 1.0f - v;
-    const QColor green = QColor::fromHsv(target, 255, 120);
-    const int r = qRound(255 * (1 - ink) + green.red() * ink);
-    const int g = qRound(255 * (1 - ink) + green.green() * ink);
-    const int b = qRound(255 * (1 - ink) + green.blue() * ink);
-    return qRgba(r, g, b, qAlpha(pixel));
+  // black ink -> green ink. Only dark greys count as ink (their
+  // anti-aliased edges are mixed); the light shading of the card stays.
+  if (s < 0.25f && v < 0.6f) {
+    const float ink = std::sqrt(1.0f - v / 0.6f);
+    const QColor green = QColor::fromHsv(target, 255, 110);
+    auto mix = [ink](int from, int to) { return qRound(from * (1 - ink) + to * ink); };
+    return qRgba(mix(c.red(), green.red()), mix(c.green(), green.green()), mix(c.blue(), green.blue()), qAlpha(pixel));
   }
   return pixel;
 }
