@@ -8,35 +8,37 @@
 namespace ruzaduvo::packs {
 namespace {
 
-TEST(ContactSheet, OwnSetWithoutPacks) {
-  QTemporaryDir empty;
-  PackFolders folders;
-  folders.programDir = empty.path();
-  folders.moreDirs.clear();
-  QStringList messages;
-  Artwork art(folders, [&](const QString& m) { messages << m; });
+// An artwork whose packs are all missing, recording its messages.
+class ContactSheetTest : public ::testing::Test {
+ protected:
+  PackFolders Folders() {
+    PackFolders folders;
+    folders.programDir = empty_.path();
+    folders.moreDirs.clear();
+    return folders;
+  }
+
+  QTemporaryDir empty_;
+  QStringList messages_;
+  Artwork art_{Folders(), [this](const QString& m) { messages_ << m; }};
+};
+
+TEST_F(ContactSheetTest, OwnSetWithoutPacks) {
   ContactSheetOptions options;
   options.native = true;
-  const QImage sheet = DrawContactSheet(art, options);
-  EXPECT_TRUE(messages.isEmpty());
+  const QImage sheet = DrawContactSheet(art_, options);
+  EXPECT_TRUE(messages_.isEmpty());
   // 13 columns of native cards with a 4-pixel gap
   EXPECT_EQ(sheet.width(), 13 * (71 + 4) + 4);
   // the two of hearts sits inside its outline at (5, 5)
-  EXPECT_EQ(sheet.copy(5, 5, 69, 94), art.CardFace(0, 0));
+  EXPECT_EQ(sheet.copy(5, 5, 69, 94), art_.CardFace(0, 0));
 }
 
-TEST(ContactSheet, MissingPackIsReportedOnce) {
-  QTemporaryDir empty;
-  PackFolders folders;
-  folders.programDir = empty.path();
-  folders.moreDirs.clear();
-  QStringList messages;
-  Artwork art(folders, [&](const QString& m) { messages << m; });
+TEST_F(ContactSheetTest, MissingPackIsReportedOnce) {
   ContactSheetOptions options;
   options.cardSet = 12;
-  const QImage sheet = DrawContactSheet(art, options);
-  EXPECT_FALSE(sheet.isNull());
-  EXPECT_EQ(messages, QStringList{"Can`t find the file MoxCards06A.dll"});
+  EXPECT_FALSE(DrawContactSheet(art_, options).isNull());
+  EXPECT_EQ(messages_, QStringList{"Can`t find the file MoxCards06A.dll"});
 }
 
 }  // namespace
