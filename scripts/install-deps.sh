@@ -11,7 +11,7 @@ packages=(
   # GIF writing, the MIDI melody, HTTP
   libgif-dev libfluidsynth-dev timgm6mb-soundfont libcurl4-openssl-dev
   # artwork sources: card decks, fonts, voices
-  kdegames-card-data-kf5 fonts-comic-neue fonts-liberation fonts-dejavu fonts-noto-color-emoji espeak-ng
+  kdegames-card-data-kf5 fonts-comic-neue fonts-liberation fonts-dejavu fonts-noto-color-emoji fonts-droid-fallback espeak-ng
   # the real window under a virtual display, and screenshots
   xvfb xauth imagemagick
 )
