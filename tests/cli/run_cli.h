@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -17,7 +18,10 @@ struct CliResult {
 
 // `args` is passed through the shell: quote what needs quoting.
 inline CliResult RunCli(const std::string& args) {
-  const std::string errFile = ::testing::TempDir() + "cli_stderr.txt";
+  // A file of its own per run: tests run in parallel processes.
+  std::string errFile = ::testing::TempDir() + "cli_stderr_XXXXXX";
+  const int fd = mkstemp(errFile.data());
+  if (fd >= 0) close(fd);
   const std::string command = std::string(RUZADUVO_CLI) + " " + args + " 2>" + errFile;
   CliResult result;
   FILE* pipe = popen(command.c_str(), "r");
@@ -31,6 +35,7 @@ inline CliResult RunCli(const std::string& args) {
     while ((n = fread(buffer.data(), 1, buffer.size(), err)) > 0) result.err.append(buffer.data(), n);
     fclose(err);
   }
+  unlink(errFile.c_str());
   return result;
 }
 
