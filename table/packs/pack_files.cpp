@@ -89,6 +89,13 @@ QByteArray PackReader::Gif(const QString& name) const {
   return file.readAll();
 }
 
+QByteArray PackReader::Data(const QString& name) const {
+  if (!open_) return {};
+  QFile file(Path({}, name));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
 bool LoadPackPng(const PackFolders& folders, const QString& name, const QString& packFile, QImage& picture) {
   PackReader pack(folders, packFile);
   if (!pack.IsOpen()) return false;

@@ -43,6 +43,8 @@ class PackReader {
   QImage Png(const QString& name) const;
   QImage Jpeg(const QString& name) const;
   QByteArray Gif(const QString& name) const;
+  // Raw data stored under the name itself (a sound, for example).
+  QByteArray Data(const QString& name) const;
 
  private:
   QString Path(const QString& kind, const QString& name) const;

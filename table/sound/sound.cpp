@@ -1,5 +1,7 @@
 #include "sound.h"
 
+#include "table/packs/pack_files.h"
+
 #include <fluidsynth.h>
 
 #include <QAudioDevice>
@@ -13,7 +15,6 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QPointer>
-#include <QResource>
 #include <QTimer>
 
 #include <memory>
@@ -308,17 +309,10 @@ QByteArray LoadVoice(engine::CardCode card, int languageIndex) {
   const QString name = VoiceResourceName(card, languageIndex);
   if (name.isEmpty()) return {};
   // The voice pack is opened for this one load and closed right after.
-  for (const QString& folder : Folders()) {
-    const QString pack = QDir(folder).filePath("MoxCVoice3.dll");
-    if (!QFileInfo(pack).isFile() || !QResource::registerResource(pack, "/pack")) continue;
-    QByteArray bytes;
-    QFile file(":/pack/" + name);
-    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-    file.close();
-    QResource::unregisterResource(pack, "/pack");
-    return bytes;
-  }
-  return {};
+  ::ruzaduvo::packs::PackFolders folders;
+  folders.moreDirs = Folders();
+  const ::ruzaduvo::packs::PackReader pack(folders, QStringLiteral("MoxCVoice3.dll"));
+  return pack.Data(name);
 }
 
 bool SpeakCard(engine::CardCode card, int languageIndex, bool wait) {
