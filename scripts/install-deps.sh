@@ -7,7 +7,7 @@ packages=(
   # toolchain and tests
   build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   # window, pictures, sockets, sound
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6-dev libqt6sql6-sqlite
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6sql6-sqlite
   # GIF writing, the MIDI melody, HTTP
   libgif-dev libfluidsynth-dev timgm6mb-soundfont libcurl4-openssl-dev
   # artwork sources: card decks, fonts, voices
