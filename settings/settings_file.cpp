@@ -244,7 +244,7 @@ Settings ParseSettings(std::string_view bytes) {
         if (CountryIsValid(text)) s.LocalCountry = text;
         break;
       case 29: SetText(s.LocalCity, std::string_view(text).substr(0, 15)); break;
-      case 30: s.LocalSex = text[0] == 'W' ? "W" : "M"; break;
+      case 30: s.LocalSex.assign(1, text[0] == 'W' ? 'W' : 'M'); break;
       default: break;  // header lines are not checked
     }
   }
