@@ -204,6 +204,42 @@ TEST(Shows, ReachingTheTargetInThePonesShowEndsTheGame) {
   EXPECT_TRUE(t.view.exitEnabled);
 }
 
+// Runs the stacked deal of the crib test up to `stage`, sets the seat that
+// scores next one point short of the target, and takes the next step.
+TEST(EndGame, InterruptsEveryScoringStepOfTheDeal) {
+  struct Case {
+    const char* step;
+    int stage;   // where the deal stands when the score is set
+    int seat;    // the seat that scores in the step
+  };
+  const Case cases[] = {
+      {"his heels", kStageCribComplete, 2},
+      {"dealer's show", kStageDealerShow, 2},
+      {"crib", kStageCribShow, 2},
+  };
+  for (const Case& c : cases) {
+    Table t(6, 1);  // seat 2 deals
+    t.Stack({"JS", "AH", "2C", "4D", "6S", "8H"}, {"3H", "5C", "7D", "9S", "10H", "QC"},
+            c.stage == kStageCribComplete ? "JD" : "5S");
+    t.cycle.StartDeal(false);
+    t.cycle.PressAction();
+    t.Discard({"JS", "AH"}, {"9S", "QC"});
+    if (c.stage != kStageCribComplete) {
+      t.cycle.PressAction();
+      PlayOut(t);
+      while (t.state.Stage != c.stage) t.cycle.PressAction();
+    }
+    t.state.Score[c.seat] = 120;
+    t.cycle.PressAction();
+    EXPECT_EQ(t.state.Stage, kStageGameOver) << c.step;
+    EXPECT_GE(t.state.Score[c.seat], 121) << c.step;
+    EXPECT_EQ(t.view.actionCaption, "Total of game") << c.step;
+    EXPECT_FALSE(t.cycle.PlayCard(1, 1, false, false)) << c.step;
+    EXPECT_FALSE(t.cycle.ShowCrib(false)) << c.step;
+    EXPECT_FALSE(t.cycle.NextDeal()) << c.step;
+  }
+}
+
 TEST(Announce, EachStepSendsItsWordWithTheRole) {
   Table t(6, 1);
   t.state.Mode = TableMode::LanHost;

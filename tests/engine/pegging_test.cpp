@@ -128,5 +128,29 @@ TEST(PlayCard, TheRunningCountIsNeverReset) {
   EXPECT_TRUE(t.view.Has("count 20"));
 }
 
+TEST(PlayCard, ReachingTheTargetInThePlayEndsTheGameAtOnce) {
+  {
+    Table t;
+    SetUpPlay(t, {"7H", "2C"}, {"7C", "3D"}, 1);
+    t.state.Score[2] = 119;
+    t.Play(1, "7H");
+    t.Play(2, "7C");  // a pair: 121
+    EXPECT_EQ(t.state.Stage, kStageGameOver);
+    EXPECT_FALSE(t.Play(1, "2C"));
+  }
+  {
+    Table t;
+    SetUpPlay(t, {"10H", "KH"}, {"4C", "8C"}, 1);
+    t.state.Score[1] = 120;
+    t.Play(1, "10H");
+    t.Play(2, "4C");
+    t.Play(1, "KH");
+    t.Pass(2);  // the last card's point: 121
+    EXPECT_EQ(t.state.Stage, kStageGameOver);
+    EXPECT_EQ(t.state.Score[1], 121);
+    EXPECT_FALSE(t.cycle.ShowHandPone(false));
+  }
+}
+
 }  // namespace
 }  // namespace ruzaduvo::engine::testing
