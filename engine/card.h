@@ -93,6 +93,14 @@ constexpr int SuitIndex(char suit) {
   }
 }
 
+// The same by table lookup, for the hot loops of sorting and counting.
+inline constexpr std::array<std::int8_t, 256> kSuitIndexTable = [] {
+  std::array<std::int8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = static_cast<std::int8_t>(SuitIndex(static_cast<char>(c)));
+  return table;
+}();
+constexpr int FastSuitIndex(char suit) { return kSuitIndexTable[static_cast<unsigned char>(suit)]; }
+
 // Puts a card with its rank number and counting value into slot `slot` of a
 // list of three parallel rows.
 inline void PutCard(CardRow& cards, ByteRow& ranks, ByteRow& values, int slot, CardCode card) {

@@ -33,7 +33,7 @@ DiscardChoice ChooseDiscard(const CardRow& hand, const ByteRow& ranks, const Byt
     for (int p = 1; p <= n; ++p)
       if (ranks[p] == rank) {
         byRank[m] = p;
-        sorted[m++] = CountedCard{ranks[p], values[p], static_cast<std::int8_t>(SuitIndex(hand[p].suit))};
+        sorted[m++] = CountedCard{ranks[p], values[p], static_cast<std::int8_t>(FastSuitIndex(hand[p].suit))};
       }
 
   DiscardChoice best;  // (1, 2) with score -1

@@ -5,6 +5,24 @@
 
 namespace ruzaduvo::engine {
 
+namespace {
+
+// The 52 cards by shuffle number, with their rank numbers and values.
+struct NumberedCard {
+  CardCode card;
+  std::uint8_t rank, value;
+};
+constexpr std::array<NumberedCard, kDeckSize + 1> kNumberedCards = [] {
+  std::array<NumberedCard, kDeckSize + 1> cards{};
+  for (int n = 1; n <= kDeckSize; ++n) {
+    const CardCode card = CardFromNumber(n);
+    cards[n] = NumberedCard{card, RankNumber(card.rank), CountingValue(RankNumber(card.rank))};
+  }
+  return cards;
+}();
+
+}  // namespace
+
 void Shuffle(CardRow& deckCards, ByteRow& deckRanks, ByteRow& deckValues, std::mt19937& rng) {
   // A uniform number 1..range from 32 random bits by multiply and shift,
   // rejecting the few low products that would favour some numbers.
@@ -25,7 +43,9 @@ void Shuffle(CardRow& deckCards, ByteRow& deckRanks, ByteRow& deckValues, std::m
     const int pick = left == 1 ? 0 : draw(left) - 1;
     const int n = remaining[pick];
     remaining[pick] = remaining[left - 1];
-    PutCard(deckCards, deckRanks, deckValues, position, CardFromNumber(n));
+    deckCards[position] = kNumberedCards[n].card;
+    deckRanks[position] = kNumberedCards[n].rank;
+    deckValues[position] = kNumberedCards[n].value;
   }
 }
 
@@ -64,7 +84,7 @@ int SortCards(CardRow& cards, ByteRow& ranks, ByteRow& values, char firstSuit, S
     if (cards[slot].IsEmpty() || ranks[slot] < 1 || ranks[slot] > 13) continue;
     int cardKey = ranks[slot];
     if (order == SortOrder::BySuitThenRank) {
-      const int suit = SuitIndex(cards[slot].suit);
+      const int suit = FastSuitIndex(cards[slot].suit);
       if (suit < 0) continue;
       cardKey += suitPosition[suit] * 16;
     }

@@ -6,6 +6,15 @@ namespace ruzaduvo::engine {
 
 namespace {
 
+// Bits set in a rank mask (ranks 1..13), without a library call on machines
+// whose compiler may not assume a popcount instruction.
+constexpr int RankBits(unsigned m) {
+  m = m - ((m >> 1) & 0x5555u);
+  m = (m & 0x3333u) + ((m >> 2) & 0x3333u);
+  m = (m + (m >> 4)) & 0x0F0Fu;
+  return static_cast<int>((m + (m >> 8)) & 0x1Fu);
+}
+
 // At most 7 cards are counted, so at most 2^7 subsets share one sum: a byte.
 constexpr int kMaxCounted = 7;
 
@@ -44,54 +53,52 @@ void CountFlush(int count, int longest, bool crib, int variant, int& points, Val
 
 Valuation CountSorted(const CountedCard* c, int count, bool crib, int variant,
                       ShowBreakdown* breakdown) {
-  // The distinct ranks in ascending order with how many cards hold each.
-  int distinct[kSortedSlots], held[kSortedSlots];
-  int kinds = 0;
+  // How many cards hold each rank, and the set of ranks present as bits.
+  std::uint8_t held[16] = {};
+  unsigned ranks = 0;
   int suitCount[4] = {};
   Valuation low = 0;
   for (int i = 0; i < count; ++i) {
-    if (kinds > 0 && distinct[kinds - 1] == c[i].rank) {
-      ++held[kinds - 1];
-    } else {
-      distinct[kinds] = c[i].rank;
-      held[kinds++] = 1;
-    }
+    ++held[c[i].rank];
+    ranks |= 1u << c[i].rank;
     ++suitCount[c[i].suit & 3];
     low += (10 - c[i].value) * kLowUnit;
   }
+  const bool repeats = RankBits(ranks) < count;
 
   // Fifteens: the number of subsets by value sum, one byte per sum 0..15 in a
   // 128-bit word; each card adds every subset so far shifted by its value.
   unsigned __int128 subsets = 1;
   for (int i = 0; i < count; ++i) subsets += subsets << (8 * c[i].value);
-  const int fifteenSubsets = static_cast<int>(static_cast<std::uint8_t>(subsets >> 120));
-  const int fifteens = 2 * fifteenSubsets;
+  const int fifteens = 2 * static_cast<int>(static_cast<std::uint8_t>(subsets >> 120));
 
   int pairs = 0, threes = 0, fours = 0;
-  for (int k = 0; k < kinds; ++k) {
-    if (held[k] == 2) pairs += 2;
-    else if (held[k] == 3) threes += 6;
-    else if (held[k] >= 4) fours += 12;
+  if (repeats) {
+    for (unsigned m = ranks; m; m &= m - 1) {
+      const int n = held[__builtin_ctz(m)];
+      if (n == 2) pairs += 2;
+      else if (n == 3) threes += 6;
+      else if (n >= 4) fours += 12;
+    }
   }
 
   // Runs: only the longest length scores, once per choice of cards. A stretch
   // of consecutive ranks of that length holds the product of its rank counts.
-  int longestRun = 0, runChoices = 0;
-  for (int k = 0; k < kinds;) {
-    int length = 1, choices = held[k];
-    while (k + length < kinds && distinct[k + length] == distinct[k + length - 1] + 1) {
-      choices *= held[k + length];
-      ++length;
+  int runs = 0;
+  if (ranks & (ranks >> 1) & (ranks >> 2)) {
+    int longest = 0;
+    for (unsigned m = ranks; m; m &= m >> 1) ++longest;
+    unsigned starts = ranks;
+    for (int k = 1; k < longest; ++k) starts &= ranks >> k;
+    int choices = 0;
+    for (; starts; starts &= starts - 1) {
+      const int first = __builtin_ctz(starts);
+      int product = 1;
+      for (int r = first; r < first + longest; ++r) product *= held[r];
+      choices += product;
     }
-    if (length > longestRun) {
-      longestRun = length;
-      runChoices = choices;
-    } else if (length == longestRun) {
-      runChoices += choices;
-    }
-    k += length;
+    runs = longest * choices;
   }
-  const int runs = longestRun >= 3 ? longestRun * runChoices : 0;
 
   const int longestSuit = std::max(std::max(suitCount[0], suitCount[1]), std::max(suitCount[2], suitCount[3]));
   int flush = 0;
@@ -100,14 +107,15 @@ Valuation CountSorted(const CountedCard* c, int count, bool crib, int variant,
 
   if (count <= 5) {
     if (runs == 0) {
-      // Neighbours one rank apart, and any two cards two ranks apart.
-      for (int k = 0; k + 1 < kinds; ++k) {
-        const int gap = distinct[k + 1] - distinct[k];
-        if (gap == 1) {
-          terms += kHundredth;
-          if (k + 2 < kinds && distinct[k + 2] - distinct[k] == 2) terms += held[k] * held[k + 2] * kThousandth;
-        } else if (gap == 2) {
-          terms += held[k] * held[k + 1] * kThousandth;
+      // Neighbouring ranks one apart, and any two cards two ranks apart.
+      terms += RankBits(ranks & (ranks >> 1)) * kHundredth;
+      const unsigned twoApart = ranks & (ranks >> 2);
+      if (!repeats) {
+        terms += RankBits(twoApart) * kThousandth;
+      } else {
+        for (unsigned m = twoApart; m; m &= m - 1) {
+          const int r = __builtin_ctz(m);
+          terms += held[r] * held[r + 2] * kThousandth;
         }
       }
     }
@@ -135,7 +143,7 @@ Valuation CountHandUnits(int count, const CardRow& cards, const ByteRow& ranks,
   int n = 0;
   for (int slot = 1; slot <= kSortedSlots; ++slot) {
     if (cards[slot].IsEmpty() || ranks[slot] < 1 || ranks[slot] > 13) continue;
-    const CountedCard card{ranks[slot], values[slot], static_cast<std::int8_t>(SuitIndex(cards[slot].suit))};
+    const CountedCard card{ranks[slot], values[slot], static_cast<std::int8_t>(FastSuitIndex(cards[slot].suit))};
     int i = n++;
     while (i > 0 && sorted[i - 1].rank > card.rank) {
       sorted[i] = sorted[i - 1];
