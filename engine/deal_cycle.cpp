@@ -479,10 +479,14 @@ bool DealCycle::ResultStep() {
 
 void DealCycle::PressAction() {
   const auto& s = state_;
+  // The opening, the starter, the shows and the next deal are the LAN host's
+  // or tournament seat 1's to make; the other machine replays them.
+  const bool leads = s.LeadsSharedSteps();
   if (s.DealPhase == 1 && !s.GameOver) {
-    OpeningPress(true);
+    if (leads) OpeningPress(true);
     return;
   }
+  if (!leads && s.Stage != kStageSeat2Plays && s.Stage != kStageGameOver) return;
   switch (s.Stage) {
     case kStageCribComplete: TurnStarter(true); break;
     case kStageSeat2Plays:

@@ -269,6 +269,32 @@ TEST(Announce, EachStepSendsItsWordWithTheRole) {
   EXPECT_EQ(std::vector<std::string>(t.link.sent.begin() + 1, t.link.sent.end()), expected);
 }
 
+TEST(ActionButton, TheGuestLeavesTheSharedStepsToTheHost) {
+  Table t(6, 1);
+  t.state.Mode = TableMode::LanGuest;
+  t.cycle.SetPeerLink(&t.link);
+  // The hands as the host's deal message fills them on the guest.
+  for (int seat = 1; seat <= 2; ++seat) {
+    const auto& cards = seat == 1 ? kSeat1 : kSeat2;
+    for (int slot = 1; slot <= kListSlots; ++slot)
+      ClearSlot(t.state.HandCards[seat], t.state.HandRanks[seat], t.state.HandValues[seat], slot);
+    for (int i = 0; i < 6; ++i)
+      PutCard(t.state.HandCards[seat], t.state.HandRanks[seat], t.state.HandValues[seat], i + 1, C(cards[i]));
+    t.state.HandCount[seat] = 6;
+  }
+  t.cycle.StartDeal(false);
+  EXPECT_EQ(t.state.HandCount[2], 6) << "a guest does not deal";
+  EXPECT_FALSE(t.view.actionEnabled);
+  t.cycle.PressAction();
+  EXPECT_EQ(t.state.DealPhase, 1) << "only the host's hbegin opens the deal";
+  EXPECT_TRUE(t.link.sent.empty());
+  EXPECT_TRUE(t.cycle.OpeningPress(false));  // the host's word arrives
+  t.Discard({"KC", "AH"}, {"QC", "3H"});
+  t.cycle.PressAction();
+  EXPECT_EQ(t.state.Stage, kStageCribComplete) << "the starter is the host's to turn";
+  EXPECT_FALSE(t.view.actionEnabled);
+}
+
 TEST(Announce, PassAndShowsCarryTheGuestRole) {
   Table t(6, 1);
   t.state.Mode = TableMode::LanGuest;
