@@ -18,14 +18,11 @@ void DealCycle::Announce(std::string_view word) {
   if (link_) link_->SendToPeer(word);
 }
 
-char DealCycle::RoleDigit() const {
-  switch (state_.Mode) {
-    case TableMode::LanGuest:
-    case TableMode::TourSeat2:
-      return '2';
-    default:
-      return '1';
-  }
+// A LAN word ends with the sender's role, "1" host or "2" guest; the
+// tournament words go without it (the server frames them with the seat).
+void DealCycle::AppendRole(TextBuffer& word) const {
+  if (state_.Mode == TableMode::LanGuest) word << '2';
+  else if (!state_.IsTournament()) word << '1';
 }
 
 bool DealCycle::AnyCardFits(int seat) const {
@@ -228,7 +225,8 @@ bool DealCycle::DiscardToCrib(int seat, int slot, bool announce) {
 
   if (announce) {
     TextBuffer word;
-    word << "hcri" << slot << RoleDigit();
+    word << "hcri" << slot;
+    AppendRole(word);
     Announce(word.View());
   }
 
@@ -276,7 +274,8 @@ bool DealCycle::TurnStarter(bool announce) {
   if (s.Stage != kStageCribComplete) return false;
   if (announce) {
     TextBuffer word;
-    word << "hbhod" << RoleDigit();
+    word << "hbhod";
+    AppendRole(word);
     Announce(word.View());
   }
   s.Stage = s.Pone + 10;
@@ -359,7 +358,8 @@ bool DealCycle::ShowHand(int stage, bool announce) {
   const bool pone = stage == kStagePoneShow;
   if (announce) {
     TextBuffer word;
-    word << (pone ? "hhva1" : "hhva2") << RoleDigit();
+    word << (pone ? "hhva1" : "hhva2");
+    AppendRole(word);
     Announce(word.View());
   }
   if (s.IsNetwork()) view_.EnableActionButton(false);
@@ -387,7 +387,8 @@ bool DealCycle::ShowCrib(bool announce) {
   if (s.Stage != kStageCribShow) return false;
   if (announce) {
     TextBuffer word;
-    word << "hocri" << RoleDigit();
+    word << "hocri";
+    AppendRole(word);
     Announce(word.View());
   }
   if (s.IsNetwork()) view_.EnableActionButton(false);

@@ -12,6 +12,8 @@
 
 namespace ruzaduvo::engine {
 
+class TextBuffer;
+
 // Points scored in the current deal by both seats together, by source.
 struct DealTally {
   int opening = 0;
@@ -65,7 +67,7 @@ class DealCycle {
 
  private:
   void Announce(std::string_view word);
-  char RoleDigit() const;
+  void AppendRole(TextBuffer& word) const;
   void SendDeal();
   void Deal();
   void ChoosePone();

@@ -18,7 +18,8 @@ bool DealCycle::PlayCard(int seat, int slot, bool isPass, bool announce) {
 
   if (announce) {
     TextBuffer word;
-    word << "hhd" << (isPass ? 0 : slot) << (isPass ? '\xE8' : '\xEB') << RoleDigit();  // "и" pass, "л" card
+    word << "hhd" << (isPass ? 0 : slot) << (isPass ? '\xE8' : '\xEB');  // "и" pass, "л" card
+    AppendRole(word);
     Announce(word.View());
   }
 

@@ -295,6 +295,32 @@ TEST(ActionButton, TheGuestLeavesTheSharedStepsToTheHost) {
   EXPECT_FALSE(t.view.actionEnabled);
 }
 
+TEST(Announce, TournamentWordsGoWithoutTheRole) {
+  Table t(6, 1);
+  t.state.Mode = TableMode::TourSeat1;
+  t.cycle.SetPeerLink(&t.link);
+  for (int seat = 1; seat <= 2; ++seat) {
+    Rows rows(seat == 1 ? std::initializer_list<const char*>{"AH", "2C", "4D", "6S", "8H", "KC"}
+                        : std::initializer_list<const char*>{"3H", "5C", "7D", "9S", "10H", "QC"});
+    t.state.HandCards[seat] = rows.cards;
+    t.state.HandRanks[seat] = rows.ranks;
+    t.state.HandValues[seat] = rows.values;
+    t.state.HandCount[seat] = 6;
+  }
+  t.cycle.StartDeal(false);  // the server has dealt
+  t.cycle.OpeningPress(true);
+  const int first = t.state.Stage;
+  t.cycle.DiscardToCrib(first, 3, true);
+  t.cycle.DiscardToCrib(first, 1, true);
+  t.cycle.DiscardToCrib(3 - first, 1, true);
+  t.cycle.DiscardToCrib(3 - first, 1, true);
+  t.cycle.TurnStarter(true);
+  const int pone = t.state.Stage - 10;
+  t.cycle.PlayCard(pone, 2, false, true);
+  const std::vector<std::string> expected = {"hbegin", "hcri3", "hcri1", "hcri1", "hcri1", "hbhod", "hhd2\xEB"};
+  EXPECT_EQ(t.link.sent, expected);
+}
+
 TEST(Announce, PassAndShowsCarryTheGuestRole) {
   Table t(6, 1);
   t.state.Mode = TableMode::LanGuest;
