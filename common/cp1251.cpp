@@ -66,10 +66,23 @@ std::string Utf8ToCp1251Lossy(std::string_view utf8, char replacement) {
   return Lossy("CP1251", "UTF-8", utf8, replacement, true);
 }
 
+namespace {
+
+bool IsTextByte(unsigned char c) { return c >= 0x20 && c != 0x7F && c != 0x98; }
+
+}  // namespace
+
 bool IsCp1251Text(std::string_view bytes) {
   for (unsigned char c : bytes)
-    if (c < 0x20 || c == 0x7F || c == 0x98) return false;
+    if (!IsTextByte(c)) return false;
   return true;
+}
+
+std::string Cp1251TextOnly(std::string_view bytes, char replacement) {
+  std::string text(bytes);
+  for (char& c : text)
+    if (!IsTextByte(static_cast<unsigned char>(c))) c = replacement;
+  return text;
 }
 
 }  // namespace ruzaduvo::common

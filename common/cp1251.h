@@ -30,4 +30,9 @@ std::string Utf8ToCp1251Lossy(std::string_view utf8, char replacement = '?');
 // character (stored lines never hold one).
 bool IsCp1251Text(std::string_view bytes);
 
+// The bytes with every one that IsCp1251Text refuses (control characters, a
+// line break, 0x98) replaced, so that a name typed or received can always be
+// stored on one line and read back.
+std::string Cp1251TextOnly(std::string_view bytes, char replacement = ' ');
+
 }  // namespace ruzaduvo::common

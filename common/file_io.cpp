@@ -56,6 +56,11 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  // A file marked read-only is not replaced, even where the rename could do it.
+  if (IsReadOnlyFile(path)) {
+    SetError(error, path.string() + " is read-only");
+    return false;
+  }
   std::random_device random;
   const std::filesystem::path temp =
       folder / ("." + path.filename().string() + ".tmp" + std::to_string(random() % 1000000u));

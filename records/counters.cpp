@@ -125,6 +125,11 @@ GameOverOutcome GameOverHandling(GameState& state, const GameOverInput& input, P
       if (auto series = player_file->RefileRecord(state.PlayerSlot, record_line, outcome.series_ended)) {
         outcome.series = *series;
         outcome.records_saved = true;
+      } else if (auto lines = player_file->Read()) {
+        // The file could not be written: the series still ended with its
+        // score and the place it would have taken.
+        RemoveRecordLines(*lines, state.PlayerSlot);
+        outcome.series = InsertRecordLines(*lines, record_line, outcome.series_ended);
       }
     }
   }

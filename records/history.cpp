@@ -103,7 +103,7 @@ std::string GameLine(const HisStr& game, std::chrono::system_clock::time_point w
   std::snprintf(time, sizeof time, "%d:%02d", parts.tm_hour, parts.tm_min);
   std::string line = common::PadLeft(time, 5).substr(0, 5);
   line += common::PadLeft(DateText(parts), 10).substr(0, 10);
-  line += common::PadRight(common::Utf8ToCp1251Lossy(game.HName), 51);
+  line += common::PadRight(common::Cp1251TextOnly(common::Utf8ToCp1251Lossy(game.HName)), 51);
   line += common::PadLeft(IntPad(game.HKon, 3), 3).substr(0, 3);
   line += IntPad(game.HRes, 10).substr(0, 10);
   line += Rating2(game.HRei, 10).substr(0, 10);
@@ -144,8 +144,12 @@ bool SaveGames(const fs::path& program_folder, std::span<const HisStr> games,
   std::error_code ec;
   fs::create_directories(HistoryFolder(program_folder), ec);
   if (!current.valid && fs::exists(file, ec)) {
-    // A damaged file is started afresh; keep what it held beside it.
-    fs::rename(file, fs::path(file.string() + ".damaged"), ec);
+    // A damaged file is started afresh; keep what it held beside it, under a
+    // name no earlier damaged copy has taken.
+    fs::path kept = file.string() + ".damaged";
+    for (int copy = 2; fs::exists(kept, ec) && copy < 1000; ++copy)
+      kept = file.string() + ".damaged" + std::to_string(copy);
+    fs::rename(file, kept, ec);
   }
   std::vector<std::string> lines = std::move(current.game_lines);
   for (const HisStr& game : games) lines.push_back(GameLine(game, when));

@@ -115,7 +115,8 @@ std::string RecordLine(std::string_view name, long long rating_micro, long long 
   rating_micro = std::clamp(rating_micro, -kRatingLimitMicro, kRatingLimitMicro);
   kon = std::clamp(kon, 0LL, 9999999LL);
   score = std::clamp(score, -99999LL, 999999LL);
-  return common::PadRight(name, 20) + Rating10Micro(rating_micro) + IntPad(kon, 7) + " " + IntPad(score, 6) +
+  // A name is one line of text whatever was typed or received.
+  return common::PadRight(common::Cp1251TextOnly(name), 20) + Rating10Micro(rating_micro) + IntPad(kon, 7) + " " + IntPad(score, 6) +
          common::PadRight(password_field, 15, '0');
 }
 
@@ -283,7 +284,12 @@ bool PlayerFile::Change(const std::function<void(PlayerLines&)>& change) {
   // A file that was read-only at start-up stays unwritten for the run.
   if (start_state_ != PlayerFileState::Valid) return false;
   PlayerFileCheck check = CheckPlayerFile(path_);
-  if (check.state != PlayerFileState::Valid) return false;  // never write over a damaged file
+  if (check.state != PlayerFileState::Valid) {
+    // Never write over a file that went damaged or read-only during the run,
+    // but say that the record could not be kept.
+    if (message_) message_(kDiskWriteError);
+    return false;
+  }
   change(check.lines);
   if (common::WriteFileAtomic(path_, PlayerFileText(check.lines))) return true;
   if (message_) message_(kDiskWriteError);

@@ -48,6 +48,13 @@ void SetText(std::string& target, std::string_view line) {
 
 std::string Cp1251(const std::string& utf8) { return common::Utf8ToCp1251Lossy(utf8); }
 
+// A text setting as its line: one line of text whatever it holds, and never
+// empty, because an empty line ends the reading of every line after it.
+std::string TextLine(const std::string& utf8) {
+  std::string line = common::Cp1251TextOnly(Cp1251(utf8));
+  return line.empty() ? " " : line;
+}
+
 char Digit(int value) { return static_cast<char>('0' + value); }
 
 // Line 2: each position read when the line holds it; an unknown character
@@ -173,22 +180,22 @@ std::vector<std::string> SettingsLines(const Settings& s) {
   lines.push_back(rules);
   lines.push_back(kHeaders[4]);
   for (const std::string* font : {&s.DecorFont, &s.SerifFont, &s.FixedFont, &s.ConewFont})
-    lines.push_back(Cp1251(*font));
+    lines.push_back(common::Cp1251TextOnly(Cp1251(*font)));
   for (int size : {s.DecorFontSize, s.SerifFontSize, s.FixedFontSize, s.ConewFontSize})
     lines.push_back(std::to_string(size));
   lines.push_back(kHeaders[5]);
-  lines.push_back(Cp1251(s.ServerAddress));
-  lines.push_back(Cp1251(s.Port));
+  lines.push_back(TextLine(s.ServerAddress));
+  lines.push_back(TextLine(s.Port));
   lines.push_back(kHeaders[6]);
   lines.push_back(TwoDigits(s.BackgroundPicture) + Digit(s.BackgroundColour));
   lines.push_back(kHeaders[7]);
-  lines.push_back(Cp1251(s.LocalNick));
+  lines.push_back(TextLine(s.LocalNick));
   lines.push_back(kHeaders[8]);
   lines.push_back(s.RecordsService.cipher);
-  lines.push_back(Cp1251(s.TopTenName));
-  lines.push_back(Cp1251(s.LocalCountry));
-  lines.push_back(Cp1251(s.LocalCity));
-  lines.push_back(Cp1251(s.LocalSex));
+  lines.push_back(TextLine(s.TopTenName));
+  lines.push_back(TextLine(s.LocalCountry));
+  lines.push_back(TextLine(s.LocalCity));
+  lines.push_back(TextLine(s.LocalSex));
   lines.push_back(s.StatisticsService.cipher);
   lines.push_back(kHeaders[9]);
   lines.push_back(std::string(1, s.SaveGif ? kSaveGifOn : kSaveGifOff));

@@ -71,6 +71,16 @@ TEST_F(FileIoTest, ReadOnlyIsTheMissingWritePermission) {
   EXPECT_FALSE(IsReadOnlyFile(folder_ / "missing"));
 }
 
+TEST_F(FileIoTest, AReadOnlyFileIsNotReplaced) {
+  const fs::path file = folder_ / "a.txt";
+  ASSERT_TRUE(WriteFileAtomic(file, "old"));
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomic(file, "new", &error));
+  EXPECT_NE(error.find("read-only"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(file).value(), "old");
+}
+
 TEST_F(FileIoTest, AReadOnlyFolderRefusesTheRewrite) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const fs::path file = folder_ / "a.txt";

@@ -97,5 +97,33 @@ TEST(Counters, TheTwentiethGameEndsTheSeries) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST(Counters, ASeriesEndsWithItsPlaceEvenWhenTheFileCannotBeWritten) {
+  TempFolder home("counters_ro");
+  ASSERT_EQ(InstallIfFirstStart(home.path() / "game"), InstallResult::Installed);
+  const fs::path folder = home.path() / "game";
+  PlayerLines lines = InitialPlayerLines();
+  lines[0] = RecordLine("Anna", 1000000, 19, 240, PasswordField(""));
+  StampCheckSums(lines);
+  const fs::path path = folder / kLocalPlayerFileName;
+  ASSERT_TRUE(common::WriteFileAtomic(path, PlayerFileText(lines)));
+  fs::permissions(path, fs::perms::owner_read);
+
+  std::vector<std::string> messages;
+  MessageCallback record = [&](const std::string& m) { messages.push_back(m); };
+  PlayerFile file(path, record);
+  engine::GameState state;
+  GameOverInput input;
+  input.record = LoadCounters(1, file.Read().value(), state);
+  input.history_name = "Anna";
+  state.GameDiff = 15;
+  state.ScoreAll = state.ScoreBeg + state.GameDiff;
+  const GameOverOutcome outcome = GameOverHandling(state, input, &file, folder, record);
+  EXPECT_TRUE(outcome.series_ended);
+  EXPECT_FALSE(outcome.records_saved);
+  EXPECT_EQ(outcome.series.SeriesPlace, 2);
+  EXPECT_EQ(outcome.series.SeriesScore, 255);
+  EXPECT_EQ(common::ReadFileBytes(path).value(), PlayerFileText(lines)) << "a read-only file is never written";
+}
+
 }  // namespace
 }  // namespace ruzaduvo::records

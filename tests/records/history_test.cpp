@@ -116,6 +116,29 @@ TEST_F(HistoryTest, ADamagedFileIsListedNoMoreAndStartedAfresh) {
   EXPECT_EQ(common::ReadFileBytes(HistoryFilePath(home_.path(), 1).string() + ".damaged").value(), text);
 }
 
+TEST_F(HistoryTest, EveryDamagedCopyIsKept) {
+  std::vector<std::string> damaged;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(SaveMany(3 + round));
+    std::string text = FileText(1);
+    text[20] = 'X';
+    ASSERT_TRUE(common::WriteFileAtomic(HistoryFilePath(home_.path(), 1), text));
+    damaged.push_back(text);
+    ASSERT_TRUE(Save(Game("Clara")));
+  }
+  const std::string base = HistoryFilePath(home_.path(), 1).string();
+  EXPECT_EQ(common::ReadFileBytes(base + ".damaged").value(), damaged[0]);
+  EXPECT_EQ(common::ReadFileBytes(base + ".damaged2").value(), damaged[1]);
+}
+
+TEST_F(HistoryTest, ANameWithALineBreakStaysOnItsLine) {
+  ASSERT_TRUE(Save(Game("Evil\nName")));
+  ASSERT_TRUE(Save(Game("Anna")));
+  const HistoryFileInfo info = CheckFile(home_.path(), 1);
+  EXPECT_TRUE(info.valid);
+  EXPECT_EQ(info.games, 2);
+}
+
 TEST_F(HistoryTest, BrokenStructureIsInvalid) {
   ASSERT_TRUE(Save(Game("Anna")));
   const std::string good = FileText(1);

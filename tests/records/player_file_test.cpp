@@ -180,6 +180,29 @@ TEST_F(PlayerFileDiskTest, StartUpOutcomes) {
   EXPECT_NE(StartupMessage(PlayerFileState::ReadOnly, file_).find("has incorrect attributes!"), std::string::npos);
 }
 
+TEST_F(PlayerFileDiskTest, NamesThatAreNoTextStillLeaveAValidFile) {
+  ASSERT_TRUE(common::WriteFileAtomic(file_, PlayerFileText(ThreePlayers())));
+  PlayerFile file(file_, record_);
+  for (const char* name : {"New\nLine", "Tab\tName", "Bad\x98", "Cr\rLf"}) {
+    ASSERT_TRUE(file.InsertRecord(RecordLine(name, 1000000, 1, 5, PasswordField("a")), false)) << name;
+    EXPECT_EQ(CheckPlayerFile(file_).state, PlayerFileState::Valid) << name;
+  }
+}
+
+TEST_F(PlayerFileDiskTest, AFileDamagedDuringTheRunIsKeptAndTheLossIsReported) {
+  const std::string damaged = [] {
+    std::string text = PlayerFileText(ThreePlayers());
+    text[3] = 'X';  // the check sums no longer match
+    return text;
+  }();
+  ASSERT_TRUE(common::WriteFileAtomic(file_, PlayerFileText(ThreePlayers())));
+  PlayerFile file(file_, record_);
+  ASSERT_TRUE(common::WriteFileAtomic(file_, damaged));
+  EXPECT_FALSE(file.RefileRecord(1, RecordLine("Anna", 1000000, 41, 9, PasswordField("pw")), false));
+  EXPECT_EQ(common::ReadFileBytes(file_).value(), damaged);
+  EXPECT_EQ(messages_.size(), 1u);
+}
+
 TEST_F(PlayerFileDiskTest, ChangesRewriteTheFileAndRoundTrip) {
   const std::string text = PlayerFileText(ThreePlayers());
   ASSERT_TRUE(common::WriteFileAtomic(file_, text));

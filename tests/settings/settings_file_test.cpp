@@ -146,6 +146,21 @@ TEST(SettingsFile, AnEmptyLineEndsTheReadingThere) {
   EXPECT_EQ(s.GifWhat, 1);  // lines after the empty one keep their defaults
 }
 
+TEST(SettingsFile, AnEmptyTextSettingDoesNotCutTheNextReading) {
+  std::vector<std::string> lines = DefaultLines();
+  lines[18] = " ";  // the server address, blank
+  lines[23] = "Anna";
+  lines[28] = "Boston";
+  Settings first = ParseLines(lines);
+  EXPECT_EQ(first.ServerAddress, "");
+  first.LocalNick = "Line\nBreak";
+  const Settings second = ParseSettings(common::JoinLines(SettingsLines(first)));
+  EXPECT_EQ(second.ServerAddress, "");
+  EXPECT_EQ(second.LocalCity, "Boston") << "the lines after the address are still read";
+  EXPECT_EQ(second.LocalNick, "Line Break");
+  EXPECT_EQ(SettingsLines(second).size(), SettingsLines(first).size());
+}
+
 TEST(SettingsFile, GarbageLinesKeepTheirDefaults) {
   struct Case {
     int line;
