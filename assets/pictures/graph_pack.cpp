@@ -279,14 +279,6 @@ QList<GifFrame> Bounce(const QString& emoji, int frames, int delay) {
   return out;
 }
 
-Picture Animation(const QString& name, const QList<GifFrame>& frames) {
-  Picture picture;
-  picture.name = name;
-  picture.kind = Picture::Kind::Gif;
-  picture.frames = frames;
-  return picture;
-}
-
 }  // namespace
 
 QList<Picture> GraphPackPictures() {
@@ -311,13 +303,13 @@ QList<Picture> GraphPackPictures() {
                                "Opzioni",  QString::fromUtf8("Nastavení")};
   for (int i = 0; i < codes.size(); ++i) out << Make("GFormOpt" + codes[i], Picture::Kind::Png, OptionsTitle(options[i]));
 
-  out << Animation("GifA", Spin(QString::fromUtf8("⚙️"), 12, 80));
-  out << Animation("GifB", Flip(QString::fromUtf8("⏳"), 16, 70));
-  out << Animation("GifC", Pulse(QString::fromUtf8("❤️"), 12, 70));
-  out << Animation("GifD", Flip(QString::fromUtf8("🃏"), 16, 70));
-  out << Animation("GifE", Pulse(QString::fromUtf8("⭐"), 12, 80));
-  out << Animation("GifF", Bounce(QString::fromUtf8("🎲"), 12, 60));
-  out << Animation("GifG", Spin(QString::fromUtf8("🕐"), 10, 100));
+  out << GifPicture("GifA", Spin(QString::fromUtf8("⚙️"), 12, 80));
+  out << GifPicture("GifB", Flip(QString::fromUtf8("⏳"), 16, 70));
+  out << GifPicture("GifC", Pulse(QString::fromUtf8("❤️"), 12, 70));
+  out << GifPicture("GifD", Flip(QString::fromUtf8("🃏"), 16, 70));
+  out << GifPicture("GifE", Pulse(QString::fromUtf8("⭐"), 12, 80));
+  out << GifPicture("GifF", Bounce(QString::fromUtf8("🎲"), 12, 60));
+  out << GifPicture("GifG", Spin(QString::fromUtf8("🕐"), 10, 100));
   return out;
 }
 

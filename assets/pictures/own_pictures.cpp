@@ -17,21 +17,6 @@ namespace {
 
 const QStringList kLanguageCodes = {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"};
 
-Picture Png(const QString& name, const QImage& image) {
-  Picture picture;
-  picture.name = name;
-  picture.image = image;
-  return picture;
-}
-
-Picture Gif(const QString& name, const QList<GifFrame>& frames) {
-  Picture picture;
-  picture.name = name;
-  picture.kind = Picture::Kind::Gif;
-  picture.frames = frames;
-  return picture;
-}
-
 // ---- materials -------------------------------------------------------------
 
 void Parchment(QPainter& p, const QRectF& box, double radius, int seed) {
@@ -369,9 +354,9 @@ QList<Picture> ButtonSkins() {
       QImage whole = ButtonWhole(height, nata);
       const int cap = nata ? height / 2 + 1 : int(std::lround(height * 0.4));
       const QString base = QString(nata ? "Q" : "R") + QString::number(height - 1);
-      out << Png(base + "_L", whole.copy(0, 0, cap, height));
-      out << Png(base + "_R", whole.copy(whole.width() - cap, 0, cap, height));
-      out << Png(base + "_2", whole.copy(whole.width() / 2 - 4, 0, 8, height));
+      out << PngPicture(base + "_L", whole.copy(0, 0, cap, height));
+      out << PngPicture(base + "_R", whole.copy(whole.width() - cap, 0, cap, height));
+      out << PngPicture(base + "_2", whole.copy(whole.width() / 2 - 4, 0, 8, height));
     }
   }
   return out;
@@ -765,7 +750,7 @@ QImage EditCursorStrip() {
 }
 
 Picture Cursor(const QString& name, const QImage& image, const QString& hotSpot, int frames, int delayMs) {
-  Picture picture = Png(name, image);
+  Picture picture = PngPicture(name, image);
   picture.hotSpot = hotSpot;
   picture.cursorFrames = frames;
   picture.cursorDelayMs = delayMs;
@@ -961,17 +946,17 @@ QImage PlaceNumber(int place) {
 
 QList<Picture> OwnPictures() {
   QList<Picture> out;
-  out << Png("CribShow", CribShow());
-  out << Png("RamkaCRSm", Ramka(130, 60, QColor(0xB0, 0x18, 0x18), 41));
-  out << Png("RamkaCRBg", Ramka(260, 120, QColor(0xB0, 0x18, 0x18), 41));
-  out << Png("RamkaCBSm", Ramka(130, 60, QColor(0x1C, 0x48, 0xB8), 42));
-  out << Png("RamkaCBBg", Ramka(260, 120, QColor(0x1C, 0x48, 0xB8), 42));
-  out << Png("RamkaERSm", Ramka(130, 75, QColor(0x2E, 0x7D, 0x32), 43));
-  out << Png("RamkaERBg", Ramka(260, 150, QColor(0x2E, 0x7D, 0x32), 43));
-  out << Png("TabloSm", Tablo(155, 95));
-  out << Png("TabloBg", Tablo(310, 190));
-  out << Png("ZvezdaYSm", Star(25, false)) << Png("ZvezdaY", Star(50, false));
-  out << Png("ZvezdaRSm", Star(25, true)) << Png("ZvezdaR", Star(50, true));
+  out << PngPicture("CribShow", CribShow());
+  out << PngPicture("RamkaCRSm", Ramka(130, 60, QColor(0xB0, 0x18, 0x18), 41));
+  out << PngPicture("RamkaCRBg", Ramka(260, 120, QColor(0xB0, 0x18, 0x18), 41));
+  out << PngPicture("RamkaCBSm", Ramka(130, 60, QColor(0x1C, 0x48, 0xB8), 42));
+  out << PngPicture("RamkaCBBg", Ramka(260, 120, QColor(0x1C, 0x48, 0xB8), 42));
+  out << PngPicture("RamkaERSm", Ramka(130, 75, QColor(0x2E, 0x7D, 0x32), 43));
+  out << PngPicture("RamkaERBg", Ramka(260, 150, QColor(0x2E, 0x7D, 0x32), 43));
+  out << PngPicture("TabloSm", Tablo(155, 95));
+  out << PngPicture("TabloBg", Tablo(310, 190));
+  out << PngPicture("ZvezdaYSm", Star(25, false)) << PngPicture("ZvezdaY", Star(50, false));
+  out << PngPicture("ZvezdaRSm", Star(25, true)) << PngPicture("ZvezdaR", Star(50, true));
   const struct {
     const char* name;
     QColor colour;
@@ -979,15 +964,15 @@ QList<Picture> OwnPictures() {
                  {"SPRed", QColor(0xD4, 0x22, 0x22)},    {"SPYellow", QColor(0xD6, 0xA2, 0x00)},
                  {"SPFiolet", QColor(0x8A, 0x30, 0xC8)}};
   for (const auto& b : bubbles) {
-    out << Png(b.name, Bubble(160, 20, b.colour));
-    out << Png(QString(b.name) + "B", Bubble(320, 40, b.colour));
+    out << PngPicture(b.name, Bubble(160, 20, b.colour));
+    out << PngPicture(QString(b.name) + "B", Bubble(320, 40, b.colour));
   }
-  out << Png("GTimerR", TimerFace(true)) << Png("GTimerY", TimerFace(false));
-  out << Png("GFree", Blank(4, 4));
+  out << PngPicture("GTimerR", TimerFace(true)) << PngPicture("GTimerY", TimerFace(false));
+  out << PngPicture("GFree", Blank(4, 4));
   out << ButtonSkins();
-  out << Png("GTitle", TitlePlaque()) << Png("Logo", Logo());
-  out << Png("PngMenu1", CardFan(160, 200, 1.0)) << Png("PngMenu2", Board(160, 200, 3));
-  out << Gif("GifMenu1", CardFlip()) << Gif("GifMenu2", FanBreath());
+  out << PngPicture("GTitle", TitlePlaque()) << PngPicture("Logo", Logo());
+  out << PngPicture("PngMenu1", CardFan(160, 200, 1.0)) << PngPicture("PngMenu2", Board(160, 200, 3));
+  out << GifPicture("GifMenu1", CardFlip()) << GifPicture("GifMenu2", FanBreath());
 
   const QStringList titles = {"Ruzaduvo", QString::fromUtf8("Криббедж"), "Cribbage", "Cribbage", "Cribbage",
                               QString::fromUtf8("克里比奇"), "Cribbage", "Cribbage"};
@@ -1008,29 +993,29 @@ QList<Picture> OwnPictures() {
                            "Partita in rete",
                            QString::fromUtf8("Síťová hra")};
   for (int i = 0; i < kLanguageCodes.size(); ++i) {
-    out << Png("Cap" + kLanguageCodes[i], LanguageTitle(titles[i]));
-    out << Png("Elite" + kLanguageCodes[i], Ribbon(elite[i], QColor(0x9A, 0x12, 0x20)));
-    out << Png("Net__" + kLanguageCodes[i], Ribbon(net[i], QColor(0x15, 0x4A, 0x9A)));
+    out << PngPicture("Cap" + kLanguageCodes[i], LanguageTitle(titles[i]));
+    out << PngPicture("Elite" + kLanguageCodes[i], Ribbon(elite[i], QColor(0x9A, 0x12, 0x20)));
+    out << PngPicture("Net__" + kLanguageCodes[i], Ribbon(net[i], QColor(0x15, 0x4A, 0x9A)));
   }
   const QStringList medals = {QString::fromUtf8("🥇"), QString::fromUtf8("🥈"), QString::fromUtf8("🥉")};
-  for (int i = 0; i < 3; ++i) out << Png(QString("GMEDAL0%1").arg(i + 1), Emoji(medals[i], 40));
-  out << Png("GMedal", MedalBase());
+  for (int i = 0; i < 3; ++i) out << PngPicture(QString("GMEDAL0%1").arg(i + 1), Emoji(medals[i], 40));
+  out << PngPicture("GMedal", MedalBase());
   for (int place = 1; place <= 10; ++place)
-    out << Png(QString("GPlace%1").arg(place, 2, 10, QChar('0')), PlaceNumber(place));
-  out << Gif("GEndBest", Fireworks());
-  out << Gif("GEndGood", Sparkles(QString::fromUtf8("👍"), 5, false));
-  out << Gif("GEndBads", Sparkles(QString::fromUtf8("🌧"), 6, true));
+    out << PngPicture(QString("GPlace%1").arg(place, 2, 10, QChar('0')), PlaceNumber(place));
+  out << GifPicture("GEndBest", Fireworks());
+  out << GifPicture("GEndGood", Sparkles(QString::fromUtf8("👍"), 5, false));
+  out << GifPicture("GEndBads", Sparkles(QString::fromUtf8("🌧"), 6, true));
 
   const QStringList flagCodes = {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"};
   const QStringList flags = {"🇬🇧", "🇷🇺", "🇩🇪", "🇫🇷", "🇪🇸", "🇨🇳", "🇮🇹", "🇨🇿", "🇯🇵", "🇰🇷"};
-  for (int i = 0; i < flagCodes.size(); ++i) out << Png("FlagO" + flagCodes[i], Flag(flags[i]));
+  for (int i = 0; i < flagCodes.size(); ++i) out << PngPicture("FlagO" + flagCodes[i], Flag(flags[i]));
 
   out << Cursor("CURARROW", ArrowCursor(), "2,1", 1, 0);
   out << Cursor("CURHAND", HandCursorStrip(), "12,5", 8, 90);
   out << Cursor("CURWAIT", WaitCursorStrip(), "16,16", 8, 80);
   out << Cursor("CUREDIT", EditCursorStrip(), "16,16", 6, 150);
-  out << Gif("GIFBackGr", Stripes());
-  out << Png("AdvBar3", AdvBar());
+  out << GifPicture("GIFBackGr", Stripes());
+  out << PngPicture("AdvBar3", AdvBar());
   return out;
 }
 

@@ -21,6 +21,21 @@ struct Picture {
   int cursorDelayMs = 0;
 };
 
+inline Picture PngPicture(const QString& name, const QImage& image) {
+  Picture picture;
+  picture.name = name;
+  picture.image = image;
+  return picture;
+}
+
+inline Picture GifPicture(const QString& name, const QList<GifFrame>& frames) {
+  Picture picture;
+  picture.name = name;
+  picture.kind = Picture::Kind::Gif;
+  picture.frames = frames;
+  return picture;
+}
+
 QList<Picture> OwnPictures();
 QList<Picture> GraphPackPictures();
 
