@@ -11,6 +11,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// An installed program folder whose first record, Anna, has played 19 games
+// of the series with 240 points; the 20th game then ends it with +15.
+struct SeriesEnd {
+  explicit SeriesEnd(const std::string& tag) : home(tag) {
+    EXPECT_EQ(InstallIfFirstStart(folder), InstallResult::Installed);
+    lines = InitialPlayerLines();
+    lines[0] = RecordLine("Anna", 1000000, 19, 240, PasswordField(""));
+    StampCheckSums(lines);
+    EXPECT_TRUE(common::WriteFileAtomic(path, PlayerFileText(lines)));
+  }
+  GameOverOutcome PlayTheTwentiethGame() {
+    PlayerFile file(path, record);
+    GameOverInput input;
+    input.record = LoadCounters(1, file.Read().value(), state);
+    input.history_name = "Anna";
+    state.GameDiff = 15;
+    state.ScoreAll = state.ScoreBeg + state.GameDiff;  // 255
+    return GameOverHandling(state, input, &file, folder, record);
+  }
+
+  TempFolder home;
+  fs::path folder = home.path() / "game";
+  fs::path path = folder / kLocalPlayerFileName;
+  PlayerLines lines;
+  engine::GameState state;
+  std::vector<std::string> messages;
+  MessageCallback record = [this](const std::string& m) { messages.push_back(m); };
+};
+
 TEST(Counters, LoadsARecordOrStartsANewPlayer) {
   PlayerLines lines = InitialPlayerLines();
   lines[1] = RecordLine("Boris", 1250000, 39, 17, PasswordField("pw"));
@@ -62,31 +91,17 @@ TEST(Counters, GameInformationFigures) {
 }
 
 TEST(Counters, TheTwentiethGameEndsTheSeries) {
-  TempFolder home("counters");
-  ASSERT_EQ(InstallIfFirstStart(home.path() / "game"), InstallResult::Installed);
-  const fs::path folder = home.path() / "game";
-  PlayerLines lines = InitialPlayerLines();
-  lines[0] = RecordLine("Anna", 1000000, 19, 240, PasswordField(""));
-  StampCheckSums(lines);
-  ASSERT_TRUE(common::WriteFileAtomic(folder / kLocalPlayerFileName, PlayerFileText(lines)));
-
-  std::vector<std::string> messages;
-  MessageCallback record = [&](const std::string& m) { messages.push_back(m); };
-  PlayerFile file(folder / kLocalPlayerFileName, record);
-  engine::GameState state;
-  GameOverInput input;
-  input.record = LoadCounters(1, file.Read().value(), state);
-  input.history_name = "Anna";
-  state.GameDiff = 15;
-  state.ScoreAll = state.ScoreBeg + state.GameDiff;  // 255
-  const GameOverOutcome outcome = GameOverHandling(state, input, &file, folder, record);
+  SeriesEnd t("counters");
+  const GameOverOutcome outcome = t.PlayTheTwentiethGame();
+  const engine::GameState& state = t.state;
+  const fs::path& folder = t.folder;
   EXPECT_TRUE(outcome.series_ended);
   EXPECT_TRUE(outcome.history_saved);
   EXPECT_TRUE(outcome.records_saved);
   EXPECT_EQ(outcome.series.SeriesPlace, 2);  // between the installed 300 and 250
   EXPECT_EQ(outcome.series.SeriesScore, 255);
   EXPECT_DOUBLE_EQ(state.PlayerRating, 1.025);  // (19 × 1 + 1.5) / 20
-  const PlayerLines after = file.Read().value();
+  const PlayerLines after = PlayerFile(t.path, t.record).Read().value();
   EXPECT_EQ(after[0], RecordLine("Anna", 1025000, 20, 0, PasswordField("")));
   EXPECT_EQ(after[6], TopTenLine("Anna", 255));
   const auto history = ListHistory(folder);
@@ -94,35 +109,18 @@ TEST(Counters, TheTwentiethGameEndsTheSeries) {
   ASSERT_EQ(history[0].rows.size(), 1u);
   EXPECT_EQ(history[0].rows[0].result, "        15");
   EXPECT_EQ(history[0].rows[0].rating, "      1,02");  // 1.025 to two decimals, half to even
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(t.messages.empty());
 }
 
 TEST(Counters, ASeriesEndsWithItsPlaceEvenWhenTheFileCannotBeWritten) {
-  TempFolder home("counters_ro");
-  ASSERT_EQ(InstallIfFirstStart(home.path() / "game"), InstallResult::Installed);
-  const fs::path folder = home.path() / "game";
-  PlayerLines lines = InitialPlayerLines();
-  lines[0] = RecordLine("Anna", 1000000, 19, 240, PasswordField(""));
-  StampCheckSums(lines);
-  const fs::path path = folder / kLocalPlayerFileName;
-  ASSERT_TRUE(common::WriteFileAtomic(path, PlayerFileText(lines)));
-  fs::permissions(path, fs::perms::owner_read);
-
-  std::vector<std::string> messages;
-  MessageCallback record = [&](const std::string& m) { messages.push_back(m); };
-  PlayerFile file(path, record);
-  engine::GameState state;
-  GameOverInput input;
-  input.record = LoadCounters(1, file.Read().value(), state);
-  input.history_name = "Anna";
-  state.GameDiff = 15;
-  state.ScoreAll = state.ScoreBeg + state.GameDiff;
-  const GameOverOutcome outcome = GameOverHandling(state, input, &file, folder, record);
+  SeriesEnd t("counters_ro");
+  fs::permissions(t.path, fs::perms::owner_read);
+  const GameOverOutcome outcome = t.PlayTheTwentiethGame();
   EXPECT_TRUE(outcome.series_ended);
   EXPECT_FALSE(outcome.records_saved);
   EXPECT_EQ(outcome.series.SeriesPlace, 2);
   EXPECT_EQ(outcome.series.SeriesScore, 255);
-  EXPECT_EQ(common::ReadFileBytes(path).value(), PlayerFileText(lines)) << "a read-only file is never written";
+  EXPECT_EQ(common::ReadFileBytes(t.path).value(), PlayerFileText(t.lines)) << "a read-only file is never written";
 }
 
 }  // namespace
