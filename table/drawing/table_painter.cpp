@@ -164,9 +164,9 @@ void TablePainter::DrawDeck(bool showStarter, CardCode starter) {
 
 // ------------------------------------------------------------- the table
 
+// The crib stays where it lies until the next deal lays out the table.
 void TablePainter::ClearTable() {
   played_ = {};
-  crib_ = {};
   runningCount_ = -1;
   breakdown_.reset();
   RenderStol();
@@ -360,6 +360,10 @@ void TablePainter::SayBubble(int seat, const QString& text, char colour) {
     }
     const int height = QFontMetrics(font).height();
     font.setBold(true);
+    // A text that is still too wide in bold (long words of some languages)
+    // is made smaller until it fits the bubble, rather than cut.
+    for (int size = 13; size >= 7 && QFontMetrics(font).horizontalAdvance(trimmed) > layout_.S(156); --size)
+      font = RoleFont(FontRole::Serif, size, true);
     p.setFont(font);
     p.setPen(Qt::white);
     TextCentered(p, trimmed, 0, layout_.S(160), RoundHalfEven((r.height() - height) / 2.0));

@@ -139,9 +139,15 @@ void TMoxCardsButton::paintEvent(QPaintEvent*) {
   QColor colour = fontColour_;
   if (!isEnabled() && grayDis_) colour = QColor(0xC0, 0xC0, 0xC0);
   else if (hover_ && lightFont_ && isEnabled()) colour = mouseColour_;
-  p.setFont(font());
-  p.setPen(QColor(0, 0, 0, 110));
+  // A caption wider than the button is drawn smaller rather than cut.
   const QRect textRect = rect().adjusted(lw / 2, 0, -rw / 2, 0);
+  QFont f = font();
+  for (int guard = 0; guard < 20 && QFontMetrics(f).horizontalAdvance(text()) > textRect.width(); ++guard) {
+    if (f.pixelSize() > 0) f.setPixelSize(std::max(6, f.pixelSize() * 9 / 10));
+    else f.setPointSizeF(std::max(5.0, f.pointSizeF() * 0.9));
+  }
+  p.setFont(f);
+  p.setPen(QColor(0, 0, 0, 110));
   p.drawText(textRect.translated(1, 1), Qt::AlignCenter | Qt::TextSingleLine, text());
   p.setPen(colour);
   p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
