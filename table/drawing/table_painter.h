@@ -64,6 +64,8 @@ class TablePainter {
 
   // Paints the background and every visible area that meets the rectangle.
   void Paint(QPainter& painter, const QRect& dirty) const;
+  // What an area shows now (null before its first drawing).
+  const QImage& AreaPicture(Area area) const { return images_[static_cast<int>(area)]; }
   // The background at the window size.
   const QImage& Background() const { return art_.TableBackground(); }
 
