@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Ruzaduvo"));
   QApplication::setApplicationVersion(QStringLiteral("5.7f"));
   QApplication::setDesktopFileName(QStringLiteral("ruzaduvo"));
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(table::OwnPicture(QStringLiteral("GIcon48")))));
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(table::OwnPicture(QStringLiteral("Logo")))));
   table::InstallFontSubstitutions();
 
   table::WindowOptions windowOptions;

@@ -43,6 +43,14 @@ void CardFlight::DrawStep(QPoint at) {
   window_.repaint(previous.adjusted(-2, -2, 2, 2));
 }
 
+void CardFlight::BeginForBenchmark(const QImage& card, QPoint at) {
+  snapshot_ = window_.grab().toImage();
+  sprite_ = card;
+  at_ = at;
+  flying_ = true;
+  spriteVisible_ = true;
+}
+
 void CardFlight::Fly(QPoint from, QPoint to, const QImage& card, bool removeAtEnd) {
   if (flying_ || card.isNull()) return;
   snapshot_ = window_.grab().toImage();

@@ -33,9 +33,11 @@ class CardFlight {
   // rectangle, and the sprite over it.
   void Paint(QPainter& painter, const QRect& dirty) const;
 
-  // One drawn step, for the benchmark: moves the sprite to `at` and repaints
-  // the rectangle it covered.
+  // One drawn step: moves the sprite to `at` and repaints the rectangle it
+  // covered.
   void DrawStep(QPoint at);
+  // Sets up a flight without running it, so that a benchmark can time steps.
+  void BeginForBenchmark(const QImage& card, QPoint at);
 
  private:
   QWidget& window_;
