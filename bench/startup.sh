@@ -3,11 +3,11 @@
 # the time from exec to the window mapped on the screen, against an empty
 # Qt Widgets window measured in the same run, and the resident memory once
 # the menu is up. Needs xvfb and xdotool; run after building build-bench:
-#   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DRUZADUVO_BENCH=ON -DRUZADUVO_TESTS=OFF
-#   cmake --build build-bench -j2 --target ruzaduvo empty_window && bench/startup.sh [build-bench] [runs]
+#   cmake -S . -B build-wbench -DCMAKE_BUILD_TYPE=Release -DRUZADUVO_BENCH=ON -DRUZADUVO_TESTS=OFF
+#   cmake --build build-wbench -j2 --target ruzaduvo empty_window && bench/startup.sh [build-wbench] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-bench}
+build=${1:-build-wbench}
 runs=${2:-7}
 display=:77
 Xvfb $display -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &

@@ -2,8 +2,8 @@
 // every area of a table in play and composing the window, and one step of a
 // card flight. Run offscreen on one core of a release build:
 //   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DRUZADUVO_BENCH=ON -DRUZADUVO_TESTS=OFF
-//   cmake --build build-bench -j2 --target window_bench
-//   QT_QPA_PLATFORM=offscreen taskset -c 0 build-bench/bench/window_bench
+//   cmake --build build-wbench -j2 --target window_bench
+//   QT_QPA_PLATFORM=offscreen taskset -c 0 build-wbench/bench/window_bench
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
