@@ -2,7 +2,7 @@
 # Start-up and memory figures of the game window under a virtual display:
 # the time from exec to the window mapped on the screen, against an empty
 # Qt Widgets window measured in the same run, and the resident memory once
-# the menu is up. Needs xvfb and xdotool; run after building build-bench:
+# the menu is up. Needs xvfb and xdotool; run after building build-wbench:
 #   cmake -S . -B build-wbench -DCMAKE_BUILD_TYPE=Release -DRUZADUVO_BENCH=ON -DRUZADUVO_TESTS=OFF
 #   cmake --build build-wbench -j2 --target ruzaduvo empty_window && bench/startup.sh [build-wbench] [runs]
 set -euo pipefail

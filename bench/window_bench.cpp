@@ -1,7 +1,7 @@
 // Table window figures at the large window size (1520 x 1000): redrawing
 // every area of a table in play and composing the window, and one step of a
 // card flight. Run offscreen on one core of a release build:
-//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DRUZADUVO_BENCH=ON -DRUZADUVO_TESTS=OFF
+//   cmake -S . -B build-wbench -DCMAKE_BUILD_TYPE=Release -DRUZADUVO_BENCH=ON -DRUZADUVO_TESTS=OFF
 //   cmake --build build-wbench -j2 --target window_bench
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build-wbench/bench/window_bench
 #include <QApplication>
