@@ -248,6 +248,7 @@ void TForm1::ApplyWindowSize(int mode) {
   art_.LoadBackground(menuShowing_ || !state_.TableActive ? settings_.MenuDesign + 1 : settings_.TableDesign + 1);
   art_.LoadCardSet();
   painter_.SetScales(scales);
+  SetDialogScale(std::min(scales.scale, 1.6));
   ApplyFonts();
   if (menuShowing_) DrawMenu();
   update();
@@ -408,13 +409,14 @@ void TForm1::GameOverHandling() {
   if (auto lines = file.Read())
     for (int k = 1; k <= records::kRecordCount; ++k)
       if (auto r = records::ParseRecordLine((*lines)[k - 1]); r && r->name == record_.name) currentSlot_ = k;
+  // The menu is drawn first, so that the end of a series shows over it.
+  BackToMenu();
   if (outcome.series_ended) {
     table::PlayEffect(TFormEndGame::EffectFor(outcome.series.SeriesPlace), false);
     TFormEndGame dialog(this, outcome.series.SeriesPlace, outcome.series.SeriesScore,
                         settings_.Multiplayer ? SeriesGameKind::Lan : SeriesGameKind::Local);
     RunModal(dialog, 1500);
   }
-  BackToMenu();
   if (demo_) demo_->GameFinished();
 }
 

@@ -32,3 +32,26 @@ bool Ask(QWidget* parent, const QString& text, const QString& title) {
 }
 
 }  // namespace ruzaduvo::table
+
+namespace ruzaduvo::table {
+
+namespace {
+double dialogScale = 1.0;
+}
+
+void SetDialogScale(double scale) { dialogScale = scale > 0 ? scale : 1.0; }
+
+void ApplyDialogLook(QDialog& dialog) {
+  dialog.setStyleSheet(
+      QStringLiteral(
+          "QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1d6b3a, stop:1 #0c3d20); }"
+          "QDialog QLabel { color: #f4ecd0; font-size: %1px; }"
+          "QLineEdit { background: #fffdf4; color: #202020; border: 1px solid #c8af32; border-radius: 3px;"
+          " padding: 2px; font-size: %1px; }")
+          .arg(qRound(13 * dialogScale)));
+  QFont font = dialog.font();
+  font.setPixelSize(qRound(13 * dialogScale));
+  dialog.setFont(font);
+}
+
+}  // namespace ruzaduvo::table

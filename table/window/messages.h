@@ -19,3 +19,13 @@ bool Ask(QWidget* parent, const QString& text, const QString& title = QStringLit
 int RunModal(QDialog& dialog, int ms = 600);
 
 }  // namespace ruzaduvo::table
+
+namespace ruzaduvo::table {
+
+// The look of the program's own dialogs: a dark green cloth with light text,
+// so that they belong to the table rather than to the desktop theme.
+void ApplyDialogLook(QDialog& dialog);
+// The scale of the window the dialogs belong to: their text grows with it.
+void SetDialogScale(double scale);
+
+}  // namespace ruzaduvo::table

@@ -7,6 +7,7 @@
 
 #include "table/drawing/own_picture.h"
 #include "table/widgets/cards_button.h"
+#include "table/window/messages.h"
 #include "table/window/ui_words.h"
 
 namespace ruzaduvo::table {
@@ -22,7 +23,9 @@ QLabel* PictureLabel(QWidget* parent, const QString& name) {
 
 TMoxCardsButton* OkButton(QDialog* dialog) {
   auto* ok = new TMoxCardsButton(Word("Ok"), dialog);
-  ok->setFixedSize(120, 30);
+  const int text = std::max(13, dialog->font().pixelSize());
+  ok->setFixedSize(text * 9, text * 23 / 10);
+  ok->setFont(dialog->font());
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
   return ok;
@@ -38,6 +41,7 @@ const char* TFormEndGame::EffectFor(int place) {
 
 TFormEndGame::TFormEndGame(QWidget* parent, int place, int score, SeriesGameKind kind) : QDialog(parent) {
   setWindowTitle(Word("The completion of game"));
+  ApplyDialogLook(*this);
   QStringList texts;
   QString animation;
   if (place == 1) {
@@ -69,10 +73,8 @@ TFormEndGame::TFormEndGame(QWidget* parent, int place, int score, SeriesGameKind
   for (int i = 0; i < texts.size(); ++i) {
     auto* label = new QLabel(texts[i], this);
     label->setAlignment(Qt::AlignCenter);
-    QFont f = label->font();
-    f.setPointSizeF(f.pointSizeF() * (i == 0 ? 1.6 : 1.15));
-    f.setBold(i == 0);
-    label->setFont(f);
+    if (i == 0) label->setStyleSheet(QStringLiteral("color: #ffd84a; font-weight: bold; font-size: %1px;")
+                                         .arg(label->font().pixelSize() * 8 / 5));
     lines_ << label;
     layout->addWidget(label);
   }
@@ -99,12 +101,11 @@ QStringList TFormEndGame::Lines() const {
 
 TFormCount::TFormCount(QWidget* parent, const QString& playerName, const records::TCount& c) : QDialog(parent) {
   setWindowTitle(Word("Player") + ":  " + playerName);
+  ApplyDialogLook(*this);
   auto* layout = new QVBoxLayout(this);
   auto* title = new QLabel(Word("Information about game"), this);
-  QFont f = title->font();
-  f.setBold(true);
-  f.setPointSizeF(f.pointSizeF() * 1.3);
-  title->setFont(f);
+  title->setStyleSheet(QStringLiteral("color: #ffd84a; font-weight: bold; font-size: %1px;")
+                           .arg(title->font().pixelSize() * 4 / 3));
   title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);
   auto* grid = new QGridLayout;

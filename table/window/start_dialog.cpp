@@ -19,6 +19,7 @@ std::string PaddedPassword(const QString& password) {
 TFormPassword::TFormPassword(QWidget* parent, int slot, const records::PlayerLines& lines, const QString& lastName)
     : QDialog(parent), slot_(slot) {
   setWindowTitle(Word("Welcome!"));
+  ApplyDialogLook(*this);
   setModal(true);
   auto* grid = new QGridLayout;
   auto label = [&](const char* text, int row) { grid->addWidget(new QLabel(Word(text), this), row, 0); };
@@ -41,7 +42,11 @@ TFormPassword::TFormPassword(QWidget* parent, int slot, const records::PlayerLin
   ButtonCancel = new TMoxCardsButton(Word("Cancel"), this);
   ButtonOk->SetColorSB(TColorSB::DGreen);
   ButtonOk->setDefault(true);
-  for (auto* b : {ButtonOk, ButtonCancel}) b->setMinimumSize(110, 30);
+  const int text = std::max(13, font().pixelSize());
+  for (auto* b : {ButtonOk, ButtonCancel}) {
+    b->setMinimumSize(text * 8, text * 23 / 10);
+    b->setFont(font());
+  }
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ButtonOk);
