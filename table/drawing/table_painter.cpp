@@ -417,15 +417,16 @@ void TablePainter::AddChatLine(int side, const QString& text) {
     for (int k = 1; k < 4; ++k) chat_[k] = chat_[k + 1];
     line = 4;
   }
-  // The text without its leading "s", cut to the strip's width.
+  // The text without its leading "s", cut with "..." to the strip's width
+  // (however many characters that takes, so that nothing runs off the strip).
   QString shown = text.mid(1);
   const QFontMetrics metrics(RoleFont(FontRole::Serif, 14));
-  int removed = 0;
-  while (removed < 12 && !shown.isEmpty() && metrics.horizontalAdvance(shown) > layout_.S(85)) {
-    shown.chop(1);
-    ++removed;
+  const int room = layout_.S(85);
+  if (metrics.horizontalAdvance(shown) > room) {
+    const QString dots = QStringLiteral("...");
+    while (!shown.isEmpty() && metrics.horizontalAdvance(shown + dots) > room) shown.chop(1);
+    shown += dots;
   }
-  if (removed > 0) shown += QStringLiteral("...");
   chat_[line] = {shown.isEmpty() ? QStringLiteral(" ") : shown, kSideColours[std::clamp(side, 1, 4) - 1]};
   if (chatVisible_) RenderMemo();
 }
