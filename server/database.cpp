@@ -1,0 +1,74 @@
+#include "database.h"
+
+#include <QSqlError>
+#include <QUrl>
+#include <QUrlQuery>
+#include <cstdio>
+
+#include "migrations.h"
+
+namespace ruzaduvo::server {
+
+namespace {
+
+int connectionCounter = 0;
+
+QString NextConnectionName() { return QStringLiteral("ruzaduvo-%1").arg(++connectionCounter); }
+
+}  // namespace
+
+std::optional<Database> Database::Open(const QString& url, const QString& sqlitePath, QString* error) {
+  const bool postgres = url.startsWith(QLatin1String("postgresql://")) || url.startsWith(QLatin1String("postgres://"));
+  if (!url.isEmpty() && !postgres) {
+    *error = QStringLiteral("unknown database address %1 (postgresql://... expected)").arg(url);
+    return std::nullopt;
+  }
+  QSqlDatabase db = QSqlDatabase::addDatabase(postgres ? "QPSQL" : "QSQLITE", NextConnectionName());
+  if (!db.isValid()) {
+    *error = QStringLiteral("the Qt SQL driver for %1 is missing").arg(postgres ? "PostgreSQL" : "SQLite");
+    return std::nullopt;
+  }
+  if (postgres) {
+    const QUrl u(url);
+    const QUrlQuery q(u);
+    db.setHostName(q.hasQueryItem("host") ? q.queryItemValue("host", QUrl::FullyDecoded) : u.host());
+    if (u.port() > 0) db.setPort(u.port());
+    db.setUserName(u.userName());
+    db.setPassword(u.password());
+    db.setDatabaseName(u.path().mid(1));
+  } else {
+    db.setDatabaseName(sqlitePath);
+    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+  }
+  if (!db.open()) {
+    *error = db.lastError().text();
+    return std::nullopt;
+  }
+  Database database(db, postgres);
+  if (!postgres) {
+    // WAL lets readers go on beside the writer; FULL makes every commit
+    // reach the disk before it is answered.
+    QSqlQuery pragma(db);
+    pragma.exec("PRAGMA journal_mode=WAL");
+    pragma.exec("PRAGMA synchronous=FULL");
+    pragma.exec("PRAGMA foreign_keys=ON");
+  }
+  if (!Migrate(database, error)) return std::nullopt;
+  return database;
+}
+
+bool Database::Run(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values) {
+  if (query.lastQuery() != sql && !query.prepare(sql)) {
+    std::fprintf(stderr, "database: %s: %s\n", qPrintable(sql), qPrintable(query.lastError().text()));
+    return false;
+  }
+  int i = 0;
+  for (const QVariant& v : values) query.bindValue(i++, v);
+  if (!query.exec()) {
+    std::fprintf(stderr, "database: %s: %s\n", qPrintable(sql), qPrintable(query.lastError().text()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ruzaduvo::server
