@@ -49,7 +49,7 @@ std::optional<long long> LastNumber(std::string_view answer) {
   const std::size_t last = answer.rfind('$');
   if (last == std::string_view::npos) return std::nullopt;
   std::size_t end = last + 1;
-  while (end < answer.size() && answer[end] >= '0' && answer[end] <= '9' && end - last <= 18) ++end;
+  while (end < answer.size() && answer[end] >= '0' && answer[end] <= '9') ++end;
   if (end == last + 1) return std::nullopt;
   return common::ParseInteger(answer.substr(last + 1, end - last - 1));
 }

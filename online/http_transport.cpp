@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <memory>
 
 namespace ruzaduvo::online {
@@ -10,8 +11,8 @@ namespace {
 
 constexpr char kUserAgent[] = "QorbyGateFlux";
 // Before the first records, statistics or tables request the requests have
-// no read time-out of their own; this bound keeps a silent server from
-// holding the window for ever.
+// no read time-out of their own; this bound on silence keeps a dead server
+// from holding the window for ever.
 constexpr long kLongestWaitMs = 30000;
 constexpr std::size_t kLargestAnswer = 16 * 1024 * 1024;
 
@@ -28,6 +29,24 @@ size_t Collect(char* data, size_t size, size_t count, void* target) {
   out->append(data, size * count);
   return size * count;
 }
+
+// Ends a transfer when no byte has moved either way for the time-out.
+struct SilenceWatch {
+  long timeoutMs;
+  curl_off_t lastBytes = -1;
+  std::chrono::steady_clock::time_point lastMove = std::chrono::steady_clock::now();
+
+  static int Check(void* self, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
+    auto* w = static_cast<SilenceWatch*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (down + up != w->lastBytes) {
+      w->lastBytes = down + up;
+      w->lastMove = now;
+      return 0;
+    }
+    return now - w->lastMove > std::chrono::milliseconds(w->timeoutMs) ? 1 : 0;
+  }
+};
 
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
@@ -70,14 +89,10 @@ std::optional<std::string> HttpTransport::Post(const std::string& url, const std
   curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
   headers = curl_slist_append(headers, "Expect:");
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  if (readTimeoutMs_ > 0) {
-    // Gives up when less than one byte a second arrives over the time-out.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, (readTimeoutMs_ + 999) / 1000);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, readTimeoutMs_ * 10);
-  } else {
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kLongestWaitMs);
-  }
+  SilenceWatch watch{readTimeoutMs_ > 0 ? readTimeoutMs_ : kLongestWaitMs};
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &SilenceWatch::Check);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &watch);
   auto result = Perform(curl, out);
   curl_slist_free_all(headers);
   return result;

@@ -80,7 +80,9 @@ DirectoryReading ReadDirectoryText(std::string_view text) {
 void ApplyDirectory(const DirectoryReading& reading, ServiceAddresses& addresses) {
   auto apply = [](const std::optional<std::string>& cipher, std::uint16_t key, std::string& target) {
     if (!cipher) return;
-    if (auto address = settings::DecipherAddress(*cipher, key)) target = *address;
+    // Only a value that deciphers to a web address replaces one.
+    const auto address = settings::DecipherAddress(*cipher, key);
+    if (address && (address->starts_with("http://") || address->starts_with("https://"))) target = *address;
   };
   apply(reading.recordsCipher, settings::kRecordsAddressKey, addresses.records);
   apply(reading.statisticsCipher, settings::kStatisticsAddressKey, addresses.statistics);

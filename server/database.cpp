@@ -1,5 +1,6 @@
 #include "database.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QUrl>
 #include <QUrlQuery>
@@ -14,6 +15,23 @@ namespace {
 int connectionCounter = 0;
 
 QString NextConnectionName() { return QStringLiteral("ruzaduvo-%1").arg(++connectionCounter); }
+
+// "?schema=name" keeps this server's tables in a schema of their own, so
+// that several services (or test runs) can share one database.
+bool UseSchema(QSqlDatabase& db, const QString& schema, QString* error) {
+  if (schema.isEmpty()) return true;
+  static const QRegularExpression kIdentifier("^[a-z_][a-z0-9_]{0,62}$");
+  if (!kIdentifier.match(schema).hasMatch()) {
+    *error = QStringLiteral("schema %1: lower-case letters, digits and _ only").arg(schema);
+    return false;
+  }
+  QSqlQuery q(db);
+  if (q.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(schema)) &&
+      q.exec(QStringLiteral("SET search_path TO %1").arg(schema)))
+    return true;
+  *error = q.lastError().text();
+  return false;
+}
 
 }  // namespace
 
@@ -45,6 +63,7 @@ std::optional<Database> Database::Open(const QString& url, const QString& sqlite
     return std::nullopt;
   }
   Database database(db, postgres);
+  if (postgres && !UseSchema(db, QUrlQuery(QUrl(url)).queryItemValue("schema"), error)) return std::nullopt;
   if (!postgres) {
     // WAL lets readers go on beside the writer; FULL makes every commit
     // reach the disk before it is answered.

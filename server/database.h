@@ -15,7 +15,7 @@ namespace ruzaduvo::server {
 class Database {
  public:
   // `url` is empty for SQLite at `sqlitePath`, or
-  // "postgresql://user[:password]@host[:port]/name[?host=/socket/dir]".
+  // "postgresql://user[:password]@host[:port]/name[?host=/socket/dir][&schema=name]".
   // Returns nothing and fills `error` when the store cannot be opened.
   static std::optional<Database> Open(const QString& url, const QString& sqlitePath, QString* error);
 

@@ -39,7 +39,7 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, in
   p.addVersionOption();
   p.addOptions({
       {"listen", "Address to listen at (default 127.0.0.1).", "address"},
-      {"port", "HTTP port of the services (default 8451).", "port"},
+      {"port", "HTTP port of the services (default 8451; 0 any free port).", "port"},
       {"data", "Data folder (default $XDG_DATA_HOME/ruzaduvo-server).", "folder"},
       {"db", "Database: postgresql://user[:password]@host[:port]/name[?host=/socket/dir]; "
              "default SQLite in the data folder.", "url"},
@@ -60,7 +60,7 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, in
     return std::nullopt;
   }
   int port = o.port;
-  if (!ReadInt(p, "port", 1, 65535, port) || !ReadInt(p, "tour-ports", 0, 65525, o.tourFirstPort) ||
+  if (!ReadInt(p, "port", 0, 65535, port) || !ReadInt(p, "tour-ports", 0, 65525, o.tourFirstPort) ||
       !ReadInt(p, "move-timeout", 1, 3600, o.moveTimeoutSeconds) ||
       !ReadInt(p, "flood-limit", 0, 1000000, o.floodLimit) || !ReadInt(p, "body-limit", 1024, 16 << 20, o.bodyLimit))
     return std::nullopt;
