@@ -28,6 +28,16 @@ TableServer::TableServer(int table, TourStore& store, int moveTimeoutMs, QObject
   connect(&server_, &QTcpServer::newConnection, this, &TableServer::Accept);
 }
 
+// The sockets die with the listening server after the connections are gone:
+// cut them loose first, so their last signals find nothing of this table.
+TableServer::~TableServer() {
+  for (auto& c : connections_)
+    if (c->socket) {
+      c->socket->disconnect(this);
+      c->socket->abort();
+    }
+}
+
 bool TableServer::Listen(const QHostAddress& address, quint16 port) { return server_.listen(address, port); }
 
 TableServer::Connection* TableServer::AtSeat(int seat) {

@@ -22,6 +22,7 @@ class TableServer final : public QObject {
 
  public:
   TableServer(int table, TourStore& store, int moveTimeoutMs, QObject* parent = nullptr);
+  ~TableServer() override;
   bool Listen(const QHostAddress& address, quint16 port);
   quint16 Port() const { return server_.serverPort(); }
 
