@@ -4,8 +4,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
+# The online services for this run, unless a server already answers.
+scripts/local-server.sh start
+trap 'scripts/local-server.sh stop' EXIT
 if [ -x build/app/ruzaduvo ]; then
-  exec build/app/ruzaduvo "$@"
+  build/app/ruzaduvo "$@"
+  exit
 fi
 # Until the window is built, the engine plays computer against computer.
-exec build/cli/ruzaduvo-cli simulate --variant 6 --games 1000 "$@"
+build/cli/ruzaduvo-cli simulate --variant 6 --games 1000 "$@"
