@@ -113,6 +113,8 @@ TEST(ServerEndToEnd, TwoAccountsPlayATournamentGameToItsStoredResult) {
   TMoxClient seat;
   ASSERT_TRUE(c.ReadClient(kGameNumber, table, 1, seat));
   EXPECT_EQ(seat.Nick, "X");  // the table is free again
+  for (int i = 0; i < 50 && server->Log().find("game over (played)") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the log is written out five times a second
   EXPECT_NE(server->Log().find("game over (played)"), std::string::npos);
 }
 
