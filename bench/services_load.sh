@@ -6,6 +6,8 @@
 #  2. WriteRecord, durable on SQLite (each answered row is on disk), with 50
 #     connections.
 # Usage: bench/services_load.sh [build folder] [seconds]
+# With RUZADUVO_BENCH_DB set to a postgresql:// address the server uses that
+# database instead of SQLite (scripts/pg-test-cluster.sh makes one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -24,7 +26,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$server" --listen 127.0.0.1 --port 0 --tour-ports 0 --flood-limit 0 --data "$work/data" 2>"$work/server.log" &
+db_args=()
+[ -n "${RUZADUVO_BENCH_DB:-}" ] && db_args=(--db "$RUZADUVO_BENCH_DB")
+"$server" --listen 127.0.0.1 --port 0 --tour-ports 0 --flood-limit 0 --data "$work/data" "${db_args[@]}" 2>"$work/server.log" &
 server_pid=$!
 for _ in $(seq 100); do grep -q "listening at" "$work/server.log" 2>/dev/null && break; sleep 0.05; done
 port=$(sed -n 's/.*listening at 127.0.0.1:\([0-9]*\).*/\1/p' "$work/server.log")
@@ -62,7 +66,7 @@ echo; echo "== nginx, static file of the same size, 100 connections"
 wrk -t2 -c100 -d"${seconds}s" --latency "http://127.0.0.1:$nginx_port/records.txt" | grep -E 'Requests/sec|Latency|99%|50%'
 echo; echo "== ruzaduvo-server ReadRecords, 100 connections"
 wrk -t2 -c100 -d"${seconds}s" --latency -s bench/read_records.lua "$base/records/" | grep -E 'Requests/sec|Latency|99%|50%|Non-2xx'
-echo; echo "== ruzaduvo-server WriteRecord (SQLite, synchronous=FULL), 50 connections"
+echo; echo "== ruzaduvo-server WriteRecord (${RUZADUVO_BENCH_DB:+PostgreSQL}${RUZADUVO_BENCH_DB:-SQLite, synchronous=FULL}), 50 connections"
 before=$(curl -s --data rgid=51 "$base/records/")
 wrk -t2 -c50 -d"${seconds}s" --latency -s bench/write_record.lua "$base/records/" | tee "$work/write.txt" | grep -E 'Requests/sec|Latency|99%|50%|Non-2xx'
 after=$(curl -s --data rgid=51 "$base/records/")

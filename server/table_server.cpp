@@ -52,6 +52,8 @@ void TableServer::Accept() {
       socket->deleteLater();
       continue;
     }
+    // Frames are small and each waits for an answer: no Nagle delay.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     auto c = std::make_unique<Connection>();
     c->socket = socket;
     Connection* raw = c.get();
