@@ -66,7 +66,9 @@ echo; echo "== nginx, static file of the same size, 100 connections"
 wrk -t2 -c100 -d"${seconds}s" --latency "http://127.0.0.1:$nginx_port/records.txt" | grep -E 'Requests/sec|Latency|99%|50%'
 echo; echo "== ruzaduvo-server ReadRecords, 100 connections"
 wrk -t2 -c100 -d"${seconds}s" --latency -s bench/read_records.lua "$base/records/" | grep -E 'Requests/sec|Latency|99%|50%|Non-2xx'
-echo; echo "== ruzaduvo-server WriteRecord (${RUZADUVO_BENCH_DB:+PostgreSQL}${RUZADUVO_BENCH_DB:-SQLite, synchronous=FULL}), 50 connections"
+store="SQLite, synchronous=FULL"
+[ -n "${RUZADUVO_BENCH_DB:-}" ] && store="PostgreSQL"
+echo; echo "== ruzaduvo-server WriteRecord ($store), 50 connections"
 before=$(curl -s --data rgid=51 "$base/records/")
 wrk -t2 -c50 -d"${seconds}s" --latency -s bench/write_record.lua "$base/records/" | tee "$work/write.txt" | grep -E 'Requests/sec|Latency|99%|50%|Non-2xx'
 after=$(curl -s --data rgid=51 "$base/records/")
