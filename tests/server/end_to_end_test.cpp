@@ -19,8 +19,9 @@ std::unique_ptr<ServerProcess> ServerWithTables(int& firstPort) {
   std::mt19937 pick(std::random_device{}());
   for (int attempt = 0; attempt < 8; ++attempt) {
     firstPort = std::uniform_int_distribution<int>(20000, 60000)(pick);
-    auto server = std::make_unique<ServerProcess>(RUZADUVO_SERVER,
-                                                  std::vector<std::string>{"--tour-ports", std::to_string(firstPort)});
+    std::vector<std::string> arguments = testing::DatabaseArguments();
+    arguments.insert(arguments.end(), {"--tour-ports", std::to_string(firstPort)});
+    auto server = std::make_unique<ServerProcess>(RUZADUVO_SERVER, arguments);
     if (server->Running()) return server;
   }
   return nullptr;
