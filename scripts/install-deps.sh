@@ -14,6 +14,10 @@ packages=(
   kdegames-card-data-kf5 fonts-comic-neue fonts-liberation fonts-dejavu fonts-noto-color-emoji fonts-droid-fallback espeak-ng
   # the real window under a virtual display, and screenshots
   xvfb xauth imagemagick
+  # the online services: HTTP server, PostgreSQL driver and test cluster, password hashes, TLS test keys
+  qt6-httpserver-dev qt6-websockets-dev libqt6sql6-psql postgresql libsodium-dev openssl
+  # the services' load benchmark and the static-file server it is compared with
+  wrk nginx-light
 )
 
 missing=()

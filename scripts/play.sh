@@ -4,4 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-exec build/app/ruzaduvo "$@"
+# The online services for this run, unless a server already answers.
+scripts/local-server.sh start
+trap 'scripts/local-server.sh stop' EXIT
+build/app/ruzaduvo "$@"

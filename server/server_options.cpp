@@ -1,0 +1,81 @@
+#include "server_options.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+#include <cstdio>
+
+namespace ruzaduvo::server {
+
+namespace {
+
+QString DefaultDataFolder() {
+  QString base = qEnvironmentVariable("XDG_DATA_HOME");
+  if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + "/.local/share";
+  return base + "/ruzaduvo-server";
+}
+
+bool ReadInt(const QCommandLineParser& p, const QString& name, int low, int high, int& target) {
+  if (!p.isSet(name)) return true;
+  bool ok = false;
+  const int value = p.value(name).toInt(&ok);
+  if (!ok || value < low || value > high) {
+    std::fprintf(stderr, "ruzaduvo-server: --%s wants a number from %d to %d\n", qPrintable(name), low, high);
+    return false;
+  }
+  target = value;
+  return true;
+}
+
+}  // namespace
+
+std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, int* exitCode) {
+  QCommandLineParser p;
+  p.setApplicationDescription(
+      "The Ruzaduvo online services: accounts, records, statistics, the tournament service and its game server,\n"
+      "chat, news, photos and pack downloads, on one HTTP port. The operator's settings (directory keys, news,\n"
+      "tournament state) are read from ruzaduvo-server.conf in the data folder at start and on SIGHUP.");
+  p.addHelpOption();
+  p.addVersionOption();
+  p.addOptions({
+      {"listen", "Address to listen at (default 127.0.0.1).", "address"},
+      {"port", "HTTP port of the services (default 8451; 0 any free port).", "port"},
+      {"data", "Data folder (default $XDG_DATA_HOME/ruzaduvo-server).", "folder"},
+      {"db", "Database: postgresql://user[:password]@host[:port]/name[?host=/socket/dir]; "
+             "default SQLite in the data folder.", "url"},
+      {"tour-ports", "First of the ten game server ports (default 8461), or 0 for none.", "port"},
+      {"tour-address", "Game server address told to the players (default the listen address).", "address"},
+      {"move-timeout", "Seconds the game server waits for a move before the game is lost (default 30).", "seconds"},
+      {"tls-cert", "PEM certificate: the services answer on HTTPS.", "file"},
+      {"tls-key", "PEM private key of the certificate.", "file"},
+      {"flood-limit", "Requests per second one address may send (default 100; 0 no limit).", "count"},
+      {"body-limit", "Largest form body in bytes (default 65536).", "bytes"},
+  });
+  p.process(arguments);  // prints help or version and exits by itself
+
+  ServerOptions o;
+  *exitCode = 2;
+  if (p.isSet("listen") && !o.listen.setAddress(p.value("listen"))) {
+    std::fprintf(stderr, "ruzaduvo-server: --listen wants an IP address\n");
+    return std::nullopt;
+  }
+  int port = o.port;
+  if (!ReadInt(p, "port", 0, 65535, port) || !ReadInt(p, "tour-ports", 0, 65525, o.tourFirstPort) ||
+      !ReadInt(p, "move-timeout", 1, 3600, o.moveTimeoutSeconds) ||
+      !ReadInt(p, "flood-limit", 0, 1000000, o.floodLimit) || !ReadInt(p, "body-limit", 1024, 16 << 20, o.bodyLimit))
+    return std::nullopt;
+  o.port = static_cast<quint16>(port);
+  o.dataFolder = p.isSet("data") ? p.value("data") : DefaultDataFolder();
+  o.database = p.value("db");
+  o.tourAddress = p.isSet("tour-address") ? p.value("tour-address") : o.listen.toString();
+  o.tlsCertificate = p.value("tls-cert");
+  o.tlsKey = p.value("tls-key");
+  if (o.tlsCertificate.isEmpty() != o.tlsKey.isEmpty()) {
+    std::fprintf(stderr, "ruzaduvo-server: --tls-cert and --tls-key go together\n");
+    return std::nullopt;
+  }
+  *exitCode = 0;
+  return o;
+}
+
+}  // namespace ruzaduvo::server

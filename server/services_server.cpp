@@ -1,0 +1,211 @@
+#include "services_server.h"
+
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <cstdio>
+
+#include "multipart.h"
+#include "request_log.h"
+
+namespace ruzaduvo::server {
+
+namespace {
+
+using Method = QHttpServerRequest::Method;
+
+QByteArray HeaderOf(const QHttpServerRequest& request, const QByteArray& name) {
+  for (const auto& [key, value] : request.headers())
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  return {};
+}
+
+QByteArray StatusText(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 413: return "Payload Too Large";
+    case 422: return "Unprocessable Entity";
+    case 429: return "Too Many Requests";
+    case 503: return "Service Unavailable";
+    default: return "Internal Server Error";
+  }
+}
+
+}  // namespace
+
+ServicesServer::ServicesServer(const ServerOptions& options, Database& db, const ServerConfig& config)
+    : options_(options),
+      config_(config),
+      accounts_(db),
+      records_(db),
+      stats_(db),
+      tour_(db, accounts_,
+            [this] {
+              return TourSettings{config_.tourOpen, config_.tourMessage, options_.tourAddress,
+                                  options_.tourFirstPort > 0 ? options_.tourFirstPort - 1 : 0};
+            }),
+      photos_(options.dataFolder + "/photos"),
+      flood_(options.floodLimit),
+      batch_(db) {}
+
+bool ServicesServer::Listen(QString* error) {
+  if (!options_.tlsCertificate.isEmpty()) {
+    QFile certFile(options_.tlsCertificate), keyFile(options_.tlsKey);
+    if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
+      *error = "the TLS certificate or key cannot be read";
+      return false;
+    }
+    const QSslCertificate cert(&certFile, QSsl::Pem);
+    QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
+    if (key.isNull() && keyFile.seek(0)) key = QSslKey(&keyFile, QSsl::Ec, QSsl::Pem);
+    if (cert.isNull() || key.isNull()) {
+      *error = "the TLS certificate or key is not PEM";
+      return false;
+    }
+    sslSetup(cert, key);
+  }
+  port_ = listen(options_.listen, options_.port);
+  if (port_ == 0) {
+    *error = QStringLiteral("cannot listen at %1:%2").arg(options_.listen.toString()).arg(options_.port);
+    return false;
+  }
+  return true;
+}
+
+FormService* ServicesServer::ServiceAt(const QString& path) {
+  const QString name = path.endsWith('/') ? path.chopped(1) : path;
+  if (name == "/records") return &records_;
+  if (name == "/account") return &accounts_;
+  if (name == "/stat") return &stats_;
+  if (name == "/tour") return &tour_;
+  return nullptr;
+}
+
+ServicesServer::Asked ServicesServer::AskedOf(const QHttpServerRequest& request) {
+  Asked a;
+  a.timer.start();
+  a.remote = request.remoteAddress().toString();
+  a.path = request.url().path();
+  a.post = request.method() == Method::Post;
+  a.close = HeaderOf(request, "Connection").compare("close", Qt::CaseInsensitive) == 0;
+  return a;
+}
+
+bool ServicesServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+  const Asked asked = AskedOf(request);
+  const QString& path = asked.path;
+  if (request.method() == Method::Post) {
+    if (FormService* service = ServiceAt(path)) {
+      PostForm(*service, request, socket);
+      return true;
+    }
+    if (path == "/photos/upload") {
+      Reply(socket, asked, UploadPhoto(request));
+      return true;
+    }
+    return false;
+  }
+  if (request.method() != Method::Get) return false;
+  const Answer answer = Get(path, request);
+  if (answer.status == 404) return false;
+  Reply(socket, asked, answer);
+  return true;
+}
+
+void ServicesServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+  Reply(socket, AskedOf(request), Answer{404, "text/plain", "not found"});
+}
+
+void ServicesServer::PostForm(FormService& service, const QHttpServerRequest& request, QTcpSocket* socket) {
+  Asked asked = AskedOf(request);
+  if (!flood_.Allow(request.remoteAddress())) {
+    Reply(socket, asked, Answer{429, "text/plain", "busy, try again later"});
+    return;
+  }
+  const QByteArray body = request.body();
+  if (body.size() > options_.bodyLimit) {
+    Reply(socket, asked, Answer{413, "text/plain", "request too large"});
+    return;
+  }
+  // The request object lives with its connection: what the answer needs
+  // later is kept here, and the socket is watched for leaving early.
+  const RequestContext context{request.remoteAddress()};
+  batch_.Post(
+      [&service, body, context] {
+        FormRequest form(body);
+        return service.Answer(form, context);
+      },
+      [this, guard = QPointer<QTcpSocket>(socket), asked = std::move(asked)](const QString& text, bool committed) {
+        if (!guard) return;
+        Answer answer;
+        if (!committed) answer = Answer{503, "text/plain", "not stored, try again"};
+        else if (text.isEmpty()) answer = Answer{400, "text/plain", "unknown request"};
+        else answer.body = AnswerBytes(text);
+        Reply(guard, asked, answer);
+      });
+}
+
+ServicesServer::Answer ServicesServer::Get(const QString& path, const QHttpServerRequest& request) {
+  if (path == "/directory.txt") return Answer{200, "text/plain; charset=utf-8", config_.directoryText.toUtf8()};
+  if (path == "/news.html") return Answer{200, "text/html; charset=utf-8", config_.NewsPage().toUtf8()};
+  if (path == "/get_ip.php") {
+    bool v4 = false;
+    const quint32 ip4 = request.remoteAddress().toIPv4Address(&v4);
+    return Answer{200, "text/plain", (v4 ? QHostAddress(ip4) : request.remoteAddress()).toString().toLatin1()};
+  }
+  if (path.startsWith("/photos/")) return Photo(path.mid(8));
+  if (path.startsWith("/packs/")) return Pack(path.mid(7));
+  return Answer{404, "text/plain", "not found"};
+}
+
+void ServicesServer::Reply(QTcpSocket* socket, const Asked& asked, const Answer& answer) {
+  QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + StatusText(answer.status) +
+                    "\r\nContent-Type: " + answer.mime + "\r\nContent-Length: " +
+                    QByteArray::number(answer.body.size()) + "\r\n";
+  head += asked.close ? "Connection: close\r\n\r\n" : "\r\n";
+  socket->write(head + answer.body);
+  if (asked.close) socket->disconnectFromHost();
+  std::fprintf(stderr, "%s %s %s %s %d %lldB %.2fms\n", qPrintable(LogTime()), qPrintable(asked.remote),
+               asked.post ? "POST" : "GET", qPrintable(asked.path), answer.status,
+               static_cast<long long>(answer.body.size()), asked.timer.nsecsElapsed() / 1e6);
+}
+
+ServicesServer::Answer ServicesServer::UploadPhoto(const QHttpServerRequest& request) {
+  if (!flood_.Allow(request.remoteAddress())) return Answer{429, "text/plain", "busy, try again later"};
+  const QByteArray body = request.body();
+  if (body.size() > options_.photoLimit) return Answer{413, "text/plain", "photo too large"};
+  const auto parts = ParseMultipart(HeaderOf(request, "Content-Type"), body);
+  if (!parts || !parts->contains("nick") || !parts->contains("pw") || !parts->contains("photo"))
+    return Answer{400, "text/plain", "multipart/form-data with nick, pw and photo expected"};
+  const QString nick = QString::fromUtf8(parts->value("nick"));
+  if (!accounts_.Authenticate(nick, QString::fromUtf8(parts->value("pw")))) return Answer{403, "text/plain", "no"};
+  switch (photos_.Save(nick, parts->value("photo"))) {
+    case PhotoStore::SaveResult::Saved: return Answer{200, "text/plain", "ok"};
+    case PhotoStore::SaveResult::NotAPhoto: return Answer{422, "text/plain", "a JPEG of 200x250 expected"};
+    default: return Answer{500, "text/plain", "cannot store the photo"};
+  }
+}
+
+ServicesServer::Answer ServicesServer::Photo(const QString& fileName) {
+  const Answer missing{404, "text/plain", "not found"};
+  if (!fileName.endsWith(".jpg")) return missing;
+  const auto path = photos_.PathOf(fileName.chopped(4));
+  QFile file(path.value_or(QString()));
+  if (!path || !file.open(QIODevice::ReadOnly)) return missing;
+  return Answer{200, "image/jpeg", file.readAll()};
+}
+
+ServicesServer::Answer ServicesServer::Pack(const QString& name) {
+  static const QRegularExpression kPackName("^[A-Za-z0-9_][A-Za-z0-9_.-]{0,63}$");
+  QFile file(options_.dataFolder + "/packs/" + name);
+  if (!kPackName.match(name).hasMatch() || !file.open(QIODevice::ReadOnly)) return Answer{404, "text/plain", "not found"};
+  return Answer{200, "application/octet-stream", file.readAll()};
+}
+
+}  // namespace ruzaduvo::server

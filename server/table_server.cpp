@@ -1,0 +1,176 @@
+#include "table_server.h"
+
+#include <cstdio>
+#include <random>
+
+#include "online/tour_frame.h"
+#include "request_log.h"
+
+namespace ruzaduvo::server {
+
+namespace {
+constexpr qsizetype kLargestBacklog = 64 * 1024;  // a peer that sends more without frames is dropped
+constexpr int kGarbledLimit = 20;                 // and so is one that keeps sending frames that do not fit
+
+void Log(int table, const QString& text) {
+  std::fprintf(stderr, "%s table %d: %s\n", qPrintable(LogTime()), table, qPrintable(text));
+}
+}  // namespace
+
+TableServer::TableServer(int table, TourStore& store, int moveTimeoutMs, QObject* parent)
+    : QObject(parent), table_(table), store_(store) {
+  moveClock_.setSingleShot(true);
+  moveClock_.setInterval(moveTimeoutMs);
+  connect(&moveClock_, &QTimer::timeout, this, [this] {
+    if (game_) Handle(game_->TimeUp());
+  });
+  connect(&server_, &QTcpServer::newConnection, this, &TableServer::Accept);
+}
+
+// The sockets die with the listening server after the connections are gone:
+// cut them loose first, so their last signals find nothing of this table.
+TableServer::~TableServer() {
+  for (auto& c : connections_)
+    if (c->socket) {
+      c->socket->disconnect(this);
+      c->socket->abort();
+    }
+}
+
+bool TableServer::Listen(const QHostAddress& address, quint16 port) { return server_.listen(address, port); }
+
+TableServer::Connection* TableServer::AtSeat(int seat) {
+  for (auto& c : connections_)
+    if (c->seat == seat && c->socket) return c.get();
+  return nullptr;
+}
+
+void TableServer::Accept() {
+  while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    if (connections_.size() >= 4) {  // two seats and a little room for a reconnect
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
+    // Frames are small and each waits for an answer: no Nagle delay.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    auto c = std::make_unique<Connection>();
+    c->socket = socket;
+    Connection* raw = c.get();
+    connections_.push_back(std::move(c));
+    connect(socket, &QTcpSocket::readyRead, this, [this, raw] { Read(raw); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, raw] { Dropped(raw); });
+  }
+}
+
+void TableServer::Read(Connection* c) {
+  if (!c->socket) return;
+  c->buffer += c->socket->readAll();
+  if (c->buffer.size() > kLargestBacklog) {
+    c->socket->abort();
+    return;
+  }
+  // Each frame is 20 characters; a partial frame waits for the rest.
+  while (c->socket && c->buffer.size() >= static_cast<qsizetype>(online::kFrameLength)) {
+    const QByteArray frame = c->buffer.left(online::kFrameLength);
+    c->buffer.remove(0, online::kFrameLength);
+    Frame(c, frame);
+  }
+}
+
+void TableServer::Frame(Connection* c, const QByteArray& frame) {
+  if (c->seat == 0) {
+    Hello(c, frame);
+    return;
+  }
+  if (!game_) {
+    if (frame.startsWith("disA")) c->socket->disconnectFromHost();
+    return;
+  }
+  const GameOutput out = game_->Receive(c->seat, std::string_view(frame.constData(), frame.size()));
+  if (out.rejected) Log(table_, QStringLiteral("seat %1 frame refused: %2").arg(c->seat).arg(QString::fromLatin1(frame.toPercentEncoding("#"))));
+  Handle(out);
+}
+
+// "connect" + seat digit, the seat digit last. The seat must be held in the
+// lobby and not be connected already.
+void TableServer::Hello(Connection* c, const QByteArray& frame) {
+  const std::string_view f(frame.constData(), frame.size());
+  const int seat = online::FrameSeat(f);
+  const bool hello = online::FrameText(f) == std::string("connect") + static_cast<char>('0' + seat);
+  if (seat == 0 || !hello || AtSeat(seat) || (game_ && game_->Started()) || !store_.Seat(table_, seat)) {
+    Log(table_, "connection refused");
+    c->socket->abort();
+    return;
+  }
+  c->seat = seat;
+  StartIfSeated();
+}
+
+void TableServer::StartIfSeated() {
+  if (game_ || !AtSeat(1) || !AtSeat(2)) return;
+  const auto one = store_.Seat(table_, 1), two = store_.Seat(table_, 2);
+  if (!one || !two || !store_.MarkInGame(table_)) return;
+  nicks_ = {QString(), one->nick, two->nick};
+  stored_ = false;
+  game_ = std::make_unique<TableGame>(table_, std::random_device{}());
+  Log(table_, QStringLiteral("game %1 - %2 starts").arg(nicks_[1], nicks_[2]));
+  Handle(game_->Start());
+}
+
+void TableServer::Handle(const GameOutput& out) {
+  for (const auto& [seat, frame] : out.send) Send(seat, frame);
+  if (out.ending && !stored_) {
+    stored_ = true;
+    const FinishedGame g{table_, nicks_[1], nicks_[2], out.ending->diff1, QString::fromStdString(out.ending->kind),
+                         out.ending->deals};
+    if (store_.RecordGame(g)) emit GameStored(table_, g.diff1);
+    else Log(table_, "the result could not be stored");
+    Log(table_, QStringLiteral("game over (%1): seat 1 %2").arg(g.ending).arg(g.diff1));
+  }
+  if (out.finished) {
+    CloseTable();
+    return;
+  }
+  if (game_ && !game_->Over() && !out.rejected) moveClock_.start();
+}
+
+void TableServer::Send(int seat, const std::string& frame) {
+  if (Connection* c = AtSeat(seat)) c->socket->write(frame.data(), static_cast<qint64>(frame.size()));
+}
+
+void TableServer::CloseTable() {
+  moveClock_.stop();
+  game_.reset();
+  for (auto& c : connections_)
+    if (c->socket) c->socket->disconnectFromHost();
+}
+
+void TableServer::Dropped(Connection* c) {
+  const int seat = c->seat;
+  if (c->socket) c->socket->deleteLater();
+  c->socket = nullptr;
+  c->seat = 0;
+  if (game_ && game_->Started() && !game_->Over() && seat != 0) Handle(game_->Abandon(seat, "lost"));
+  // Dropped may run inside Read of the same connection: forget it later.
+  QMetaObject::invokeMethod(
+      this, [this, c] { std::erase_if(connections_, [c](const auto& p) { return p.get() == c; }); },
+      Qt::QueuedConnection);
+}
+
+GameServer::GameServer(TourStore& store, int moveTimeoutMs) {
+  for (int table = 1; table <= kTables; ++table)
+    tables_.push_back(std::make_unique<TableServer>(table, store, moveTimeoutMs));
+}
+
+bool GameServer::Listen(const QHostAddress& address, int basePort, QString* error) {
+  for (int table = 1; table <= kTables; ++table) {
+    if (!tables_[table - 1]->Listen(address, static_cast<quint16>(basePort + table))) {
+      *error = QStringLiteral("tournament port %1 cannot be opened").arg(basePort + table);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace ruzaduvo::server

@@ -1,0 +1,71 @@
+// The game server of one tournament table: one TCP port, two seated
+// connections, frames of 20 characters relayed through a TableGame, the
+// move clock, and the result stored once.
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+#include "table_game.h"
+#include "tour_store.h"
+
+namespace ruzaduvo::server {
+
+class TableServer final : public QObject {
+  Q_OBJECT
+
+ public:
+  TableServer(int table, TourStore& store, int moveTimeoutMs, QObject* parent = nullptr);
+  ~TableServer() override;
+  bool Listen(const QHostAddress& address, quint16 port);
+  quint16 Port() const { return server_.serverPort(); }
+
+ signals:
+  void GameStored(int table, int diff1);
+
+ private:
+  struct Connection {
+    QPointer<QTcpSocket> socket;
+    QByteArray buffer;
+    int seat = 0;  // 0 until the hello
+  };
+
+  void Accept();
+  void Read(Connection* c);
+  void Dropped(Connection* c);
+  void Frame(Connection* c, const QByteArray& frame);
+  void Hello(Connection* c, const QByteArray& frame);
+  void StartIfSeated();
+  void Handle(const GameOutput& out);
+  void Send(int seat, const std::string& frame);
+  void CloseTable();
+  Connection* AtSeat(int seat);
+
+  int table_;
+  TourStore& store_;
+  QTcpServer server_;
+  QTimer moveClock_;
+  std::vector<std::unique_ptr<Connection>> connections_;
+  std::unique_ptr<TableGame> game_;
+  std::array<QString, 3> nicks_;
+  bool stored_ = false;
+};
+
+class GameServer {
+ public:
+  GameServer(TourStore& store, int moveTimeoutMs);
+  // Listens for tables 1..10 at basePort + table; false when a port is busy.
+  bool Listen(const QHostAddress& address, int basePort, QString* error);
+  TableServer& Table(int table) { return *tables_[table - 1]; }
+
+ private:
+  std::vector<std::unique_ptr<TableServer>> tables_;
+};
+
+}  // namespace ruzaduvo::server

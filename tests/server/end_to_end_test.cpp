@@ -1,0 +1,96 @@
+// The built ruzaduvo-server end to end: two accounts take the seats of a
+// table through the tournament service, play a game on the table's port as
+// two engine players, and find its result in their standings.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "../online/server_process.h"
+#include "online/web_api_client.h"
+#include "socket_players.h"
+
+namespace ruzaduvo::online {
+namespace {
+
+using testing::ServerProcess;
+
+// A server with its ten game ports on a free run of ports.
+std::unique_ptr<ServerProcess> ServerWithTables(int& firstPort) {
+  std::mt19937 pick(std::random_device{}());
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    firstPort = std::uniform_int_distribution<int>(20000, 60000)(pick);
+    std::vector<std::string> arguments = testing::DatabaseArguments();
+    arguments.insert(arguments.end(), {"--tour-ports", std::to_string(firstPort)});
+    auto server = std::make_unique<ServerProcess>(RUZADUVO_SERVER, arguments);
+    if (server->Running()) return server;
+  }
+  return nullptr;
+}
+
+TEST(ServerEndToEnd, TwoAccountsPlayATournamentGameToItsStoredResult) {
+  int firstPort = 0;
+  auto server = ServerWithTables(firstPort);
+  ASSERT_TRUE(server) << "no free run of ten ports";
+  WebApiClient c(AddressesAt(server->Base()));
+  for (const char* nick : {"Ann.B", "Bert"}) {
+    TMoxUser u;
+    u.Nick = nick;
+    u.Pw = "secret";
+    u.City = "Reno";
+    u.Country1 = "USA";
+    u.Country2 = "3-034";
+    u.EMail = "x@example.org";
+    u.R01 = u.R02 = u.R03 = "xxx";
+    ASSERT_EQ(c.RegisterAccount(u), kRegistered);
+  }
+  char status = 'X';
+  std::string message;
+  ASSERT_TRUE(c.ReadServerInfo(kGameNumber, status, message));
+  EXPECT_EQ(status, 'Y');
+
+  const int table = 6;
+  ASSERT_EQ(c.WriteClient(kGameNumber, table, 1, kSeatTake, {"Ann.B", 0, 0, 0, "3", "Reno", 'W', "127.0.0.1"}), kSeatDone);
+  ASSERT_EQ(c.WriteClient(kGameNumber, table, 2, kSeatTake, {"Bert", 0, 0, 0, "3", "Reno", 'M', "127.0.0.1"}), kSeatDone);
+  TMoxTables tables;
+  ASSERT_TRUE(c.ReadTables(kGameNumber, tables));
+  const int base = tables[1].Port - 1;  // table k is served at base + k
+  EXPECT_EQ(base + table, firstPort + table - 1);
+
+  std::vector<std::unique_ptr<testing::TableGameOnSockets>> games;
+  games.push_back(std::make_unique<testing::TableGameOnSockets>(table, base + table));
+  ASSERT_TRUE(testing::PlayAll(games)) << server->Log();
+  EXPECT_EQ(games[0]->seat1.Ending(), 'e');
+  EXPECT_EQ(games[0]->seat2.Ending(), 'e');
+
+  const int diff = games[0]->seat1.State().GameDiff;
+  int score = 0, rating = 0, kon = 0;
+  ASSERT_TRUE(c.ReadTourRating(kGameNumber, "Ann.B", score, rating, kon));
+  EXPECT_EQ(score, diff);
+  EXPECT_EQ(kon, 1);
+  EXPECT_EQ(rating, diff > 0 ? 1516 : 1484);
+  TMoxRecords top;
+  ASSERT_TRUE(c.ReadTourTopTen(kGameNumber, 'k', top));
+  EXPECT_EQ(top[0].Score, 1);
+  EXPECT_EQ(top[1].Score, 1);
+  EXPECT_EQ(c.ReadTourPlace(kGameNumber, 's', diff), diff > 0 ? 1 : 2);
+  TMoxClient seat;
+  ASSERT_TRUE(c.ReadClient(kGameNumber, table, 1, seat));
+  EXPECT_EQ(seat.Nick, "X");  // the table is free again
+  for (int i = 0; i < 50 && server->Log().find("game over (played)") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the log is written out five times a second
+  EXPECT_NE(server->Log().find("game over (played)"), std::string::npos);
+}
+
+TEST(ServerEndToEnd, HelpAndBadOptions) {
+  const std::string binary = RUZADUVO_SERVER;
+  EXPECT_EQ(std::system((binary + " --help >/dev/null").c_str()), 0);
+  EXPECT_NE(std::system((binary + " --port 70000 2>/dev/null").c_str()), 0);
+  EXPECT_NE(std::system((binary + " --tls-cert only.pem 2>/dev/null").c_str()), 0);
+  testing::TempFolder data("e2e_bad_db");
+  EXPECT_NE(std::system((binary + " --db mysql://x --port 0 --tour-ports 0 --data " + data.path().string() +
+                         " 2>/dev/null").c_str()),
+            0);
+}
+
+}  // namespace
+}  // namespace ruzaduvo::online
