@@ -14,6 +14,7 @@
 #include "common/cp1251.h"
 #include "common/rounding.h"
 #include "common/text_lines.h"
+#include "online/web_api_client.h"
 #include "records/formats.h"
 #include "table/sound/sound.h"
 #include "table/window/demo_player.h"
@@ -375,6 +376,12 @@ void TForm1::PlayerClick(int slot) {
   StartDialogNet net{QString::fromStdString(settings_.ServerAddress), QString::fromStdString(settings_.Port)};
   TFormPassword dialog(this, slot, PlayerLines(), lastName_, lan ? &net : nullptr);
   if (lan) {
+    // The address the internet sees, as our web site answers it.
+    dialog.ReadOwnAddress = [] {
+      online::WebApiClient client;
+      return QString::fromStdString(client.ReadOwnAddress()).trimmed();
+    };
+    dialog.OwnAddressHint = QString::fromStdString(online::BuiltInAddresses().ownAddress);
     dialog.OnLanOk = [this](TFormPassword& d) {
       // The name travels as the start dialog accepted it, padded to 20.
       const std::string name =
