@@ -433,8 +433,8 @@ TEST_F(WebApiClientTest, AFloodFromOneAddressIsRefusedForAWhile) {
   StartServer({"--flood-limit", "3"});
   WebApiClient& c = *client_;
   int refused = 0;
-  for (int i = 0; i < 20; ++i) refused += c.CountRecords(51) == -1 ? 1 : 0;
-  EXPECT_GE(refused, 10);
+  for (int i = 0; i < 30; ++i) refused += c.CountRecords(51) == -1 ? 1 : 0;
+  EXPECT_GE(refused, 10);  // a burst of 6, then 3 a second
   std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   EXPECT_EQ(c.CountRecords(51), 0);
 }

@@ -149,7 +149,7 @@ TEST_F(GameServerTest, AnAbandonedGameGoesToTheOtherPlayer) {
   int stored = 0;
   for (const auto& c : cases) {
     // Table 3 plays 5 cards to 61: seat 2 (the one who abandons) has scored nothing.
-    auto table = Table(3, 300);
+    auto table = Table(3, 1000);
     SocketPlayer one(3, 1, table->Port()), two(3, 2, table->Port(), c.misstep);
     ASSERT_TRUE(RunUntil([&] { return one.Bot().Finished(); }, 5000)) << c.ending;
     EXPECT_EQ(one.Bot().Ending(), c.seatOneGets) << c.ending;

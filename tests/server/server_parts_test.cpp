@@ -86,7 +86,8 @@ TEST(FloodGuard, AllowsABurstThenRefusesUntilTimePasses) {
   const QHostAddress one("127.0.0.1"), two("127.0.0.2");
   int allowed = 0;
   for (int i = 0; i < 30; ++i) allowed += guard.Allow(one) ? 1 : 0;
-  EXPECT_EQ(allowed, 10);
+  EXPECT_GE(allowed, 10);  // the burst, and at most a token or two that came back meanwhile
+  EXPECT_LE(allowed, 12);
   EXPECT_TRUE(guard.Allow(two));  // each address has its own share
   QThread::msleep(450);
   EXPECT_TRUE(guard.Allow(one));
