@@ -8,6 +8,7 @@
 #include <QSslKey>
 #include <cstdio>
 
+#include "guarded_tcp_server.h"
 #include "multipart.h"
 #include "request_log.h"
 
@@ -70,7 +71,18 @@ bool ServicesServer::Listen(QString* error) {
     }
     sslSetup(cert, key);
   }
-  port_ = listen(options_.listen, options_.port);
+  if (options_.tlsCertificate.isEmpty()) {
+    // Room for the largest body and its headers.
+    auto* server = new GuardedTcpServer(std::max(options_.bodyLimit, options_.photoLimit) + 64 * 1024, this);
+    if (server->listen(options_.listen, options_.port)) {
+      bind(server);
+      port_ = server->serverPort();
+    } else {
+      delete server;
+    }
+  } else {
+    port_ = listen(options_.listen, options_.port);
+  }
   if (port_ == 0) {
     *error = QStringLiteral("cannot listen at %1:%2").arg(options_.listen.toString()).arg(options_.port);
     return false;

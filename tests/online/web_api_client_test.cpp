@@ -287,6 +287,8 @@ TEST_F(WebApiClientTest, HostileFieldsChangeNothing) {
   EXPECT_FALSE(http.Post(server_->Base() + "/records/", "gid=51&nick=Carl&city=Reno&country=1-001&score=1&R7=M&R8=x&R9=" +
                                                             std::string(200 * 1024, 'a') + "&R10=#*"));
   EXPECT_FALSE(http.Post(server_->Base() + "/records/", "hello=1"));
+  // A body far over every limit is cut while it is still coming.
+  EXPECT_FALSE(http.Post(server_->Base() + "/records/", "gid=51&R9=" + std::string(8 << 20, 'a')));
   EXPECT_FALSE(http.Post(server_->Base() + "/nothing/", "gid=51"));
   EXPECT_EQ(c.CountRecords(51), 2);
   // A raw body that is not Windows-1251 text (0x98) is refused.
