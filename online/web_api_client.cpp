@@ -14,6 +14,11 @@ WebApiClient::WebApiClient(ServiceAddresses addresses) : addresses_(std::move(ad
 
 std::optional<std::string> WebApiClient::Send(const std::string& address, const Form& form, BodyForm bodyForm) {
   if (address.empty()) return std::nullopt;
+  // The raw form has no escapes: a value holding "&" would reach the service
+  // cut in two. Such a request fails here rather than store half a text.
+  if (bodyForm == BodyForm::Raw)
+    for (const auto& field : form)
+      if (field.value.find('&') != std::string::npos) return std::nullopt;
   auto answer = http_.Post(address, bodyForm == BodyForm::Raw ? RawBody(form) : EncodedBody(form));
   if (!answer) return std::nullopt;
   return common::Cp1251ToUtf8Lossy(*answer);

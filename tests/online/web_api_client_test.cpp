@@ -210,6 +210,8 @@ TEST_F(WebApiClientTest, PersonalInformationIsStoredAndReturnedExactly) {
   EXPECT_FALSE(c.WriteAccountInfo("Ann.B", "secret-Ann.B", changed));
   changed.About = std::string(51, 'x');
   EXPECT_FALSE(c.WriteAccountInfo("Ann.B", "secret-Ann.B", changed));
+  changed.About = "fish & chips";  // the raw form cannot carry "&": not sent at all
+  EXPECT_FALSE(c.WriteAccountInfo("Ann.B", "secret-Ann.B", changed));
   ASSERT_TRUE(c.ReadAccountInfo("Ann.B", read));
   EXPECT_EQ(read.Name1, "Анна");
 }
