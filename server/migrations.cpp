@@ -44,7 +44,13 @@ const QStringList kVersion1 = {
     " diff1 INTEGER NOT NULL, ending TEXT NOT NULL, deals INTEGER NOT NULL, finished TEXT NOT NULL)",
 };
 
-const QList<QStringList> kMigrations = {kVersion1};
+// When a seat was taken, so that a seat whose player never reached the game
+// server can be given back.
+const QStringList kVersion2 = {
+    "ALTER TABLE tour_seats ADD COLUMN taken_at TEXT NOT NULL DEFAULT ''",
+};
+
+const QList<QStringList> kMigrations = {kVersion1, kVersion2};
 
 bool Exec(Database& db, const QString& sql, QString* error) {
   QSqlQuery q(db.Handle());

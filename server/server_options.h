@@ -16,6 +16,7 @@ struct ServerOptions {
   int tourFirstPort = 8461;    // tables 1..10 at 8461..8470; 0 for no game server
   QString tourAddress;         // the game server's address told to clients; default the listen address
   int moveTimeoutSeconds = 30; // the game server's own move clock (the players' is 26 s)
+  int seatWaitSeconds = 60;    // a seat whose player has not connected by then is given back
   QString tlsCertificate, tlsKey;
   int floodLimit = 100;        // requests per second from one address; 0 no limit
   int bodyLimit = 64 * 1024;   // bytes of a form request

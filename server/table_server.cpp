@@ -17,10 +17,13 @@ void Log(int table, const QString& text) {
 }
 }  // namespace
 
-TableServer::TableServer(int table, TourStore& store, int moveTimeoutMs, QObject* parent)
-    : QObject(parent), table_(table), store_(store) {
+TableServer::TableServer(int table, TourStore& store, TableTimes times, QObject* parent)
+    : QObject(parent), table_(table), store_(store), seatWaitMs_(times.seatWaitMs) {
   moveClock_.setSingleShot(true);
-  moveClock_.setInterval(moveTimeoutMs);
+  moveClock_.setInterval(times.moveMs);
+  seatCheck_.setInterval(std::max(100, times.seatWaitMs / 4));
+  connect(&seatCheck_, &QTimer::timeout, this, &TableServer::FreeAbandonedSeats);
+  seatCheck_.start();
   connect(&moveClock_, &QTimer::timeout, this, [this] {
     if (game_) Handle(game_->TimeUp());
   });
@@ -146,6 +149,16 @@ void TableServer::CloseTable() {
     if (c->socket) c->socket->disconnectFromHost();
 }
 
+// A player who took a seat connects at once; a seat held longer without a
+// connection belongs to a program that has gone, and is given back.
+void TableServer::FreeAbandonedSeats() {
+  if (game_) return;
+  const QString before = StoreTime(QDateTime::currentDateTimeUtc().addMSecs(-seatWaitMs_));
+  for (int seat = 1; seat <= 2; ++seat)
+    if (!AtSeat(seat) && store_.FreeTakenBefore(table_, seat, before))
+      Log(table_, QStringLiteral("seat %1 given back: its player never connected").arg(seat));
+}
+
 void TableServer::Dropped(Connection* c) {
   const int seat = c->seat;
   if (c->socket) c->socket->deleteLater();
@@ -158,9 +171,9 @@ void TableServer::Dropped(Connection* c) {
       Qt::QueuedConnection);
 }
 
-GameServer::GameServer(TourStore& store, int moveTimeoutMs) {
+GameServer::GameServer(TourStore& store, TableTimes times) {
   for (int table = 1; table <= kTables; ++table)
-    tables_.push_back(std::make_unique<TableServer>(table, store, moveTimeoutMs));
+    tables_.push_back(std::make_unique<TableServer>(table, store, times));
 }
 
 bool GameServer::Listen(const QHostAddress& address, int basePort, QString* error) {
