@@ -44,8 +44,8 @@ bool WebApiClient::ReadPhoto(const std::string& nick, std::string& jpeg) {
 
 bool WebApiClient::UploadPhoto(const std::string& nick, const std::string& pw, const std::string& jpeg) {
   if (addresses_.upload.empty()) return false;
-  auto answer = http_.PostMultipart(addresses_.upload,
-                                    {{"nick", nick, ""}, {"pw", pw, ""}, {"photo", jpeg, nick + ".jpg"}});
+  auto answer =
+      http_.PostMultipart(addresses_.upload, {{"nick", nick, ""}, {"pw", pw, ""}, {"photo", jpeg, nick + ".jpg"}});
   return answer && HasWord(*answer, "ok");
 }
 

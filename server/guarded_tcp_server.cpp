@@ -19,8 +19,9 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor) {
   connect(socket, &QTcpSocket::readyRead, socket, [socket, received, limit] {
     *received += socket->bytesAvailable();
     if (*received <= limit) return;
-    socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n"
-                  "Connection: close\r\n\r\nrequest too large");
+    socket->write(
+        "HTTP/1.1 413 Payload Too Large\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n"
+        "Connection: close\r\n\r\nrequest too large");
     socket->flush();
     socket->abort();
   });

@@ -91,7 +91,10 @@ void TableServer::Frame(Connection* c, const QByteArray& frame) {
     return;
   }
   const GameOutput out = game_->Receive(c->seat, std::string_view(frame.constData(), frame.size()));
-  if (out.rejected) Log(table_, QStringLiteral("seat %1 frame refused: %2").arg(c->seat).arg(QString::fromLatin1(frame.toPercentEncoding("#"))));
+  if (out.rejected)
+    Log(table_, QStringLiteral("seat %1 frame refused: %2")
+                    .arg(c->seat)
+                    .arg(QString::fromLatin1(frame.toPercentEncoding("#"))));
   Handle(out);
 }
 
@@ -125,10 +128,12 @@ void TableServer::Handle(const GameOutput& out) {
   for (const auto& [seat, frame] : out.send) Send(seat, frame);
   if (out.ending && !stored_) {
     stored_ = true;
-    const FinishedGame g{table_, nicks_[1], nicks_[2], out.ending->diff1, QString::fromStdString(out.ending->kind),
-                         out.ending->deals};
-    if (store_.RecordGame(g)) emit GameStored(table_, g.diff1);
-    else Log(table_, "the result could not be stored");
+    const FinishedGame g{
+        table_, nicks_[1], nicks_[2], out.ending->diff1, QString::fromStdString(out.ending->kind), out.ending->deals};
+    if (store_.RecordGame(g))
+      emit GameStored(table_, g.diff1);
+    else
+      Log(table_, "the result could not be stored");
     Log(table_, QStringLiteral("game over (%1): seat 1 %2").arg(g.ending).arg(g.diff1));
   }
   if (out.finished) {
@@ -172,8 +177,7 @@ void TableServer::Dropped(Connection* c) {
 }
 
 GameServer::GameServer(TourStore& store, TableTimes times) {
-  for (int table = 1; table <= kTables; ++table)
-    tables_.push_back(std::make_unique<TableServer>(table, store, times));
+  for (int table = 1; table <= kTables; ++table) tables_.push_back(std::make_unique<TableServer>(table, store, times));
 }
 
 bool GameServer::Listen(const QHostAddress& address, int basePort, QString* error) {

@@ -101,11 +101,11 @@ bool TourStore::RecordGame(const FinishedGame& g) {
     const QString upsert =
         "INSERT INTO tour_players (nick_key, score, kon, rating) VALUES (?, ?, ?, ?)"
         " ON CONFLICT (nick_key) DO UPDATE SET score = excluded.score, kon = excluded.kon, rating = excluded.rating";
-    return db_.Run(q,
-                   "INSERT INTO tour_games (tbl, nick1, nick2, diff1, ending, deals, finished)"
-                   " VALUES (?, ?, ?, ?, ?, ?, ?)",
-                   {g.table, g.nick1, g.nick2, g.diff1, g.ending, g.deals,
-                    StoreTime(QDateTime::currentDateTimeUtc())}) &&
+    return db_.Run(
+               q,
+               "INSERT INTO tour_games (tbl, nick1, nick2, diff1, ending, deals, finished)"
+               " VALUES (?, ?, ?, ?, ?, ?, ?)",
+               {g.table, g.nick1, g.nick2, g.diff1, g.ending, g.deals, StoreTime(QDateTime::currentDateTimeUtc())}) &&
            db_.Run(q, upsert, {key1, s1.score + g.diff1, s1.kon + 1, rating1}) &&
            db_.Run(q, upsert, {key2, s2.score - g.diff1, s2.kon + 1, rating2}) &&
            db_.Run(q, "DELETE FROM tour_seats WHERE tbl = ?", {g.table});

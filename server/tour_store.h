@@ -33,8 +33,8 @@ struct SeatHolder {
 struct FinishedGame {
   int table = 0;
   QString nick1, nick2;
-  int diff1 = 0;     // table seat 1's point difference
-  QString ending;    // "played", "timeout", "left", "lost"
+  int diff1 = 0;   // table seat 1's point difference
+  QString ending;  // "played", "timeout", "left", "lost"
   int deals = 0;
 };
 

@@ -43,15 +43,21 @@ class SocketPlayer {
     if (bot_.Deals() == 1 && !misstepDone_) {
       misstepDone_ = true;
       switch (misstep_) {
-        case Misstep::Leave: Write({bot_.Leave()}); return;
-        case Misstep::Drop: socket_.abort(); closed_ = true; return;
+        case Misstep::Leave:
+          Write({bot_.Leave()});
+          return;
+        case Misstep::Drop:
+          socket_.abort();
+          closed_ = true;
+          return;
         case Misstep::Garble:
           // Noise, another seat's digit, a card the hand never holds and a play
           // before the starter: none may reach the other side.
           replies.insert(replies.begin(), {std::string(20, 'z'), online::MakeFrame("hbegin", 3 - seat_),
                                            online::MakeFrame("hcri9", seat_), online::MakeFrame("hhd1\xEB", seat_)});
           break;
-        default: break;
+        default:
+          break;
       }
     }
     Write(replies);
@@ -175,7 +181,7 @@ TEST_F(GameServerTest, OnlyTheSeatedPlayersMayConnect) {
   QTcpSocket second;
   second.connectToHost(QHostAddress::LocalHost, table->Port());
   ASSERT_TRUE(second.waitForConnected(2000));
-  RunUntil([] { return false; }, 200);  // let seat 1's hello arrive first
+  RunUntil([] { return false; }, 200);                         // let seat 1's hello arrive first
   second.write(online::MakeFrame("connect1", 1).c_str(), 20);  // seat 1 is connected already
   ASSERT_TRUE(RunUntil([&] { return second.state() == QAbstractSocket::UnconnectedState; }, 3000));
   EXPECT_EQ(Games().games, 0);
