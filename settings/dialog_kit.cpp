@@ -1,0 +1,72 @@
+#include "settings/dialog_kit.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "words/word_tables.h"
+
+namespace ruzaduvo::settings {
+namespace {
+
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+ButtonFactory& Factory() {
+  static ButtonFactory factory;
+  return factory;
+}
+
+}  // namespace
+
+QString Word(std::string_view english, int language) {
+  return FromView(words::Text(english, words::Language::FromIndex(language)));
+}
+
+QString WordAt(std::size_t index, int language) {
+  return FromView(words::TextAt(index, words::Language::FromIndex(language)));
+}
+
+void RefillList(QComboBox* list, const QStringList& items) {
+  const QSignalBlocker quiet(list);
+  const int row = list->currentIndex();
+  for (int i = 0; i < items.size(); ++i) {
+    if (i < list->count()) list->setItemText(i, items[i]);
+    else list->addItem(items[i]);
+  }
+  while (list->count() > items.size()) list->removeItem(list->count() - 1);
+  if (list->count() > 0) list->setCurrentIndex(std::clamp(row, 0, int(list->count()) - 1));
+}
+
+void SelectQuietly(QComboBox* list, int row) {
+  const QSignalBlocker quiet(list);
+  list->setCurrentIndex(row);
+}
+
+void SetButtonFactory(ButtonFactory factory) { Factory() = std::move(factory); }
+
+QPushButton* MakeButton(QWidget* parent, const QString& text) {
+  QPushButton* button = Factory() ? Factory()(parent) : new QPushButton(parent);
+  button->setText(text);
+  return button;
+}
+
+void SetDimmedWhenDisabled(QPushButton* button, bool enabled) {
+  button->setEnabled(enabled);
+  button->setProperty("KLightSB", enabled ? 0 : 50);
+}
+
+}  // namespace ruzaduvo::settings
+
+namespace ruzaduvo::settings {
+
+void WithoutSignals(QWidget* root, const std::function<void()>& show) {
+  QList<QObject*> blocked;
+  for (QObject* child : root->findChildren<QObject*>())
+    if (!child->signalsBlocked()) {
+      child->blockSignals(true);
+      blocked << child;
+    }
+  show();
+  for (QObject* child : blocked) child->blockSignals(false);
+}
+
+}  // namespace ruzaduvo::settings

@@ -1,0 +1,47 @@
+// Small helpers shared by the dialogs: word-table texts as QString, lists
+// refilled with their selection kept, and the one place buttons are made.
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+class QComboBox;
+class QWidget;
+
+namespace ruzaduvo::settings {
+
+// The text of the first table with this English entry, in the language.
+QString Word(std::string_view english, int language);
+// The text of the table stored at `index`.
+QString WordAt(std::size_t index, int language);
+
+// Refills the list item by item and restores the selected row (a row past
+// the new end selects the last one). Emits no change signal.
+void RefillList(QComboBox* list, const QStringList& items);
+
+// Selects the row without emitting a change signal.
+void SelectQuietly(QComboBox* list, int row);
+
+// Every dialog button is made here, so that the window can hand in its own
+// owner-drawn button class.
+using ButtonFactory = std::function<QPushButton*(QWidget* parent)>;
+void SetButtonFactory(ButtonFactory factory);
+QPushButton* MakeButton(QWidget* parent, const QString& text = {});
+
+// Marks a button as dimmed (drawn at brightness 50 by the owner-drawn
+// button) while it is disabled.
+void SetDimmedWhenDisabled(QPushButton* button, bool enabled);
+
+}  // namespace ruzaduvo::settings
+
+namespace ruzaduvo::settings {
+
+// Runs `show` with the signals of every child of `root` blocked, so that
+// showing settings in controls announces nothing.
+void WithoutSignals(QWidget* root, const std::function<void()>& show);
+
+}  // namespace ruzaduvo::settings

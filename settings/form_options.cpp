@@ -1,0 +1,125 @@
+#include "settings/form_options.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "settings/animated_cursor.h"
+#include "settings/dialog_kit.h"
+#include "settings/options_pages.h"
+#include "words/word_tables.h"
+
+namespace ruzaduvo::settings {
+namespace {
+
+int g_lastPage = 0;
+
+// Tab captions in page order; "Cards" is stored twice, the tab's is named by
+// index, and "DLL" is no word.
+const char* const kTabCaptions[] = {"General", nullptr, "Decks", "Game", "Fonts", "BG", "Save games", "DLL", "Design"};
+
+bool DialogDesign1(const Settings& s) { return !s.DialogDesign4 && s.DialogDesign == 2; }
+
+}  // namespace
+
+double DialogFontScale(int windowSizeMode) {
+  switch (windowSizeMode) {
+    case 3: return 1.1;
+    case 2:
+    case 4: return 1.2;
+    case 5: return 1.3;
+    default: return 1.0;
+  }
+}
+
+int TFormOptions::LastPage() { return g_lastPage; }
+void TFormOptions::SetLastPage(int page) { g_lastPage = page; }
+
+TFormOptions::TFormOptions(SettingsStore& store, OptionsListener* listener, const OptionsArtwork* artwork,
+                           OwnCursors* cursors, QWidget* parent)
+    : QDialog(parent), ctx_{store, listener, artwork, cursors, {}, {}} {
+  setObjectName("TFormOptions");
+  ctx_.refreshAll = [this] { Refresh(); };
+  ctx_.languageChanged = [this] { ApplyLanguage(); };
+
+  title_ = new QLabel(this);
+  title_->setObjectName("OptionsTitle");
+  title_->setAlignment(Qt::AlignCenter);
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName("PageControl1");
+  pageList_ = {new GeneralPage(ctx_, pages_), new CardsPage(ctx_, pages_),      new DecksPage(ctx_, pages_),
+               new GamePage(ctx_, pages_),    new FontsPage(ctx_, pages_),      new BackgroundPage(ctx_, pages_),
+               new SaveGamesPage(ctx_, pages_), new DllPage(ctx_, pages_),      new DesignPage(ctx_, pages_)};
+  for (OptionsPage* page : pageList_) pages_->addTab(page, QString());
+  ok_ = MakeButton(this, QStringLiteral("Ok"));
+  ok_->setObjectName("ButtonOk");
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
+  bottom->addWidget(ok_);
+  bottom->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(title_);
+  layout->addWidget(pages_, 1);
+  layout->addLayout(bottom);
+
+  ApplyLanguage();
+  Refresh();
+  pages_->setCurrentIndex(std::clamp(g_lastPage, 0, int(pageList_.size()) - 1));
+}
+
+void TFormOptions::ApplyLanguage() {
+  const int language = ctx_.Language();
+  setWindowTitle(Word("Options", language));
+  for (int i = 0; i < pageList_.size(); ++i) {
+    const char* caption = kTabCaptions[i];
+    pages_->setTabText(i, i == 1 ? WordAt(words::table::kCardsTab, language)
+                                 : caption == std::string_view("DLL") ? QStringLiteral("DLL") : Word(caption, language));
+  }
+  WithoutSignals(this, [this] {
+    for (OptionsPage* page : pageList_) page->ApplyLanguage();
+  });
+}
+
+void TFormOptions::Refresh() {
+  WithoutSignals(this, [this] {
+    for (OptionsPage* page : pageList_) page->Refresh();
+  });
+  // The title picture of the current language belongs to the designs of
+  // the graphics pack.
+  const Settings& s = ctx_.Values();
+  QImage title;
+  if (ctx_.artwork && !DialogDesign1(s))
+    title = ctx_.artwork->GraphPicture(QString::fromStdString(
+        words::LanguagePicture("GFormOpt", words::Language::FromIndex(s.LanguageIndex))));
+  title_->setPixmap(QPixmap::fromImage(title));
+  title_->setVisible(!title.isNull());
+  ApplyFontScale();
+  ApplyCursors();
+}
+
+void TFormOptions::ApplyFontScale() {
+  const int mode = ctx_.Values().WindowSizeMode;
+  if (mode == fontScaleMode_) return;
+  fontScaleMode_ = mode;
+  QFont font = QApplication::font(this);
+  font.setPointSizeF(font.pointSizeF() * DialogFontScale(mode));
+  setFont(font);
+  adjustSize();
+}
+
+void TFormOptions::ApplyCursors() {
+  if (ctx_.cursors) ctx_.cursors->ApplyToDialog(this, ctx_.Values().OwnCursors);
+}
+
+void TFormOptions::done(int result) {
+  g_lastPage = pages_->currentIndex();
+  if (ctx_.cursors) ctx_.cursors->ApplyToDialog(this, false);
+  QDialog::done(result);
+}
+
+}  // namespace ruzaduvo::settings

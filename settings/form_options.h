@@ -1,0 +1,52 @@
+// The options dialog: nine pages whose every control stores its setting,
+// writes the settings file and tells the window at once. It reopens on the
+// page that was open when it was last closed.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+#include "settings/options_page.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace ruzaduvo::settings {
+
+// The dialog font's scale for a window size mode: larger windows get larger
+// dialogs.
+double DialogFontScale(int windowSizeMode);
+
+class TFormOptions : public QDialog {
+ public:
+  // `listener`, `artwork` and `cursors` may be null; none is owned.
+  TFormOptions(SettingsStore& store, OptionsListener* listener, const OptionsArtwork* artwork,
+               OwnCursors* cursors = nullptr, QWidget* parent = nullptr);
+
+  // Re-translates the caption, tabs, controls and lists (selections kept).
+  void ApplyLanguage();
+  // Shows the settings again (after the window changed some of them).
+  void Refresh();
+
+  QTabWidget* Pages() const { return pages_; }
+
+  // The page the dialog opens on; kept for the run.
+  static int LastPage();
+  static void SetLastPage(int page);
+
+  void done(int result) override;
+
+ private:
+  void ApplyCursors();
+  void ApplyFontScale();
+
+  OptionsContext ctx_;
+  QLabel* title_;
+  QTabWidget* pages_;
+  QList<OptionsPage*> pageList_;
+  QPushButton* ok_;
+  int fontScaleMode_ = 0;
+};
+
+}  // namespace ruzaduvo::settings
