@@ -31,13 +31,17 @@ bool ReadThroughFile(const QByteArray& bytes, const QString& path, Strip& strip,
       return false;
     }
   }
-  QImageReader reader(path, "png");
-  strip.image = reader.read();
-  const QString hot = reader.text("HotSpot");
-  const int frames = reader.text("Frames").toInt();
-  strip.delayMs = reader.text("Delay").toInt();
-  if (strip.image.isNull() && error) *error = reader.errorString();
-  reader.setDevice(nullptr);
+  QString hot;
+  int frames = 0;
+  {
+    // The text fields come with the header, before the picture is read.
+    QImageReader reader(path, "png");
+    hot = reader.text("HotSpot");
+    frames = reader.text("Frames").toInt();
+    strip.delayMs = reader.text("Delay").toInt();
+    strip.image = reader.read();
+    if (strip.image.isNull() && error) *error = reader.errorString();
+  }
   QFile::remove(path);
   if (strip.image.isNull()) return false;
   const QStringList xy = hot.split(',');
