@@ -8,11 +8,13 @@
 #include <QVBoxLayout>
 
 #include "settings/animated_cursor.h"
-#include "settings/dialog_kit.h"
+#include "words/dialog_kit.h"
 #include "settings/options_pages.h"
 #include "words/word_tables.h"
 
 namespace ruzaduvo::settings {
+
+using namespace dialogs;
 namespace {
 
 int g_lastPage = 0;
@@ -24,16 +26,6 @@ const char* const kTabCaptions[] = {"General", nullptr, "Decks", "Game", "Fonts"
 bool DialogDesign1(const Settings& s) { return !s.DialogDesign4 && s.DialogDesign == 2; }
 
 }  // namespace
-
-double DialogFontScale(int windowSizeMode) {
-  switch (windowSizeMode) {
-    case 3: return 1.1;
-    case 2:
-    case 4: return 1.2;
-    case 5: return 1.3;
-    default: return 1.0;
-  }
-}
 
 int TFormOptions::LastPage() { return g_lastPage; }
 void TFormOptions::SetLastPage(int page) { g_lastPage = page; }
@@ -50,6 +42,8 @@ TFormOptions::TFormOptions(SettingsStore& store, OptionsListener* listener, cons
   title_->setAlignment(Qt::AlignCenter);
   pages_ = new QTabWidget(this);
   pages_->setObjectName("PageControl1");
+  // Every tab caption stays readable: the dialog grows instead of scrolling.
+  pages_->setUsesScrollButtons(false);
   pageList_ = {new GeneralPage(ctx_, pages_), new CardsPage(ctx_, pages_),      new DecksPage(ctx_, pages_),
                new GamePage(ctx_, pages_),    new FontsPage(ctx_, pages_),      new BackgroundPage(ctx_, pages_),
                new SaveGamesPage(ctx_, pages_), new DllPage(ctx_, pages_),      new DesignPage(ctx_, pages_)};
@@ -106,10 +100,7 @@ void TFormOptions::ApplyFontScale() {
   const int mode = ctx_.Values().WindowSizeMode;
   if (mode == fontScaleMode_) return;
   fontScaleMode_ = mode;
-  QFont font = QApplication::font(this);
-  font.setPointSizeF(font.pointSizeF() * DialogFontScale(mode));
-  setFont(font);
-  adjustSize();
+  ScaleDialogFont(this, mode);
 }
 
 void TFormOptions::ApplyCursors() {

@@ -14,10 +14,6 @@ class QTabWidget;
 
 namespace ruzaduvo::settings {
 
-// The dialog font's scale for a window size mode: larger windows get larger
-// dialogs.
-double DialogFontScale(int windowSizeMode);
-
 class TFormOptions : public QDialog {
  public:
   // `listener`, `artwork` and `cursors` may be null; none is owned.

@@ -8,11 +8,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "settings/dialog_kit.h"
+#include "words/dialog_kit.h"
 #include "settings/options_artwork.h"
 #include "settings/options_listener.h"
 
 namespace ruzaduvo::settings {
+
+using namespace dialogs;
 
 int SpeedIconDelayMs(int speed) {
   static constexpr int kDelays[] = {110, 95, 80, 65, 40, 25};
@@ -39,7 +41,7 @@ TFormSpeed::TFormSpeed(SettingsStore& store, OptionsListener* listener, const Op
   trackBar_->setPageStep(1);
   trackBar_->setTickPosition(QSlider::TicksBelow);
   trackBar_->setTickInterval(1);
-  trackBar_->setMinimumWidth(240);
+  trackBar_->setMinimumWidth(int(300 * DialogFontScale(store_.Values().WindowSizeMode)));
   trackBar_->setValue(std::clamp(store_.Values().FlightSpeed, 1, 6));
   layout->addWidget(trackBar_);
   auto* labels = new QHBoxLayout;
@@ -68,6 +70,7 @@ TFormSpeed::TFormSpeed(SettingsStore& store, OptionsListener* listener, const Op
     StepIcon();
     iconTimer_.start(SpeedIconDelayMs(trackBar_->value()));
   }
+  ScaleDialogFont(this, store_.Values().WindowSizeMode);
   ApplyLanguage();
 }
 

@@ -9,11 +9,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "settings/dialog_kit.h"
+#include "words/dialog_kit.h"
 #include "settings/options_pages.h"
 #include "words/word_tables.h"
 
 namespace ruzaduvo::settings {
+
+using namespace dialogs;
 namespace {
 
 constexpr int kCardSets = 48;

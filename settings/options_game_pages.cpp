@@ -11,10 +11,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "settings/dialog_kit.h"
+#include "words/dialog_kit.h"
 #include "settings/options_pages.h"
 
 namespace ruzaduvo::settings {
+
+using namespace dialogs;
 namespace {
 
 // The names the settings file carries by default; offered even where the

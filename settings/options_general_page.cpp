@@ -11,13 +11,15 @@
 #include <QVBoxLayout>
 
 #include "settings/animated_cursor.h"
-#include "settings/dialog_kit.h"
+#include "words/dialog_kit.h"
 #include "settings/form_speed.h"
 #include "settings/language_chooser.h"
 #include "settings/options_pages.h"
 #include "words/word_tables.h"
 
 namespace ruzaduvo::settings {
+
+using namespace dialogs;
 namespace {
 
 // Window sizes in the order of the chooser; the row is the mode - 1.
@@ -117,7 +119,6 @@ void GeneralPage::SoundSwitched() {
 
 void GeneralPage::OpenSpeedDialog() {
   TFormSpeed dialog(ctx_.store, ctx_.listener, ctx_.artwork, this);
-  dialog.setFont(window()->font());
   if (ctx_.cursors && ctx_.Values().OwnCursors) ctx_.cursors->ApplyToDialog(&dialog, true);
   dialog.exec();
   if (ctx_.cursors) ctx_.cursors->ApplyToDialog(&dialog, false);

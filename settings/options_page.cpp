@@ -2,9 +2,11 @@
 
 #include <QPushButton>
 
-#include "settings/dialog_kit.h"
+#include "words/dialog_kit.h"
 
 namespace ruzaduvo::settings {
+
+using namespace dialogs;
 
 void OptionsContext::Stored(Announce announce) {
   store.Save();

@@ -11,12 +11,14 @@
 #include <functional>
 
 #include "options_fixture.h"
-#include "settings/dialog_kit.h"
+#include "words/dialog_kit.h"
 #include "settings/form_options.h"
 #include "settings/form_speed.h"
 #include "words/word_tables.h"
 
 namespace ruzaduvo::settings {
+
+using namespace dialogs;
 namespace {
 
 template <class T>

@@ -1,11 +1,12 @@
-#include "settings/dialog_kit.h"
+#include "words/dialog_kit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QSignalBlocker>
 
 #include "words/word_tables.h"
 
-namespace ruzaduvo::settings {
+namespace ruzaduvo::dialogs {
 namespace {
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -41,6 +42,23 @@ void SelectQuietly(QComboBox* list, int row) {
   list->setCurrentIndex(row);
 }
 
+double DialogFontScale(int windowSizeMode) {
+  switch (windowSizeMode) {
+    case 3: return 1.1;
+    case 2:
+    case 4: return 1.2;
+    case 5: return 1.3;
+    default: return 1.0;
+  }
+}
+
+void ScaleDialogFont(QWidget* dialog, int windowSizeMode) {
+  QFont font = QApplication::font(dialog);
+  font.setPointSizeF(font.pointSizeF() * DialogFontScale(windowSizeMode));
+  dialog->setFont(font);
+  dialog->adjustSize();
+}
+
 void SetButtonFactory(ButtonFactory factory) { Factory() = std::move(factory); }
 
 QPushButton* MakeButton(QWidget* parent, const QString& text) {
@@ -54,9 +72,9 @@ void SetDimmedWhenDisabled(QPushButton* button, bool enabled) {
   button->setProperty("KLightSB", enabled ? 0 : 50);
 }
 
-}  // namespace ruzaduvo::settings
+}  // namespace ruzaduvo::dialogs
 
-namespace ruzaduvo::settings {
+namespace ruzaduvo::dialogs {
 
 void WithoutSignals(QWidget* root, const std::function<void()>& show) {
   QList<QObject*> blocked;
@@ -69,4 +87,4 @@ void WithoutSignals(QWidget* root, const std::function<void()>& show) {
   for (QObject* child : blocked) child->blockSignals(false);
 }
 
-}  // namespace ruzaduvo::settings
+}  // namespace ruzaduvo::dialogs

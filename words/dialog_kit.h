@@ -1,4 +1,4 @@
-// Small helpers shared by the dialogs: word-table texts as QString, lists
+// Small helpers shared by the dialogs of every folder: word-table texts as QString, lists
 // refilled with their selection kept, and the one place buttons are made.
 #pragma once
 
@@ -12,7 +12,7 @@
 class QComboBox;
 class QWidget;
 
-namespace ruzaduvo::settings {
+namespace ruzaduvo::dialogs {
 
 // The text of the first table with this English entry, in the language.
 QString Word(std::string_view english, int language);
@@ -26,6 +26,12 @@ void RefillList(QComboBox* list, const QStringList& items);
 // Selects the row without emitting a change signal.
 void SelectQuietly(QComboBox* list, int row);
 
+// The dialog font's scale for a window size mode 1..5: larger windows get
+// larger dialogs. ScaleDialogFont gives the widget the application font at
+// that scale.
+double DialogFontScale(int windowSizeMode);
+void ScaleDialogFont(QWidget* dialog, int windowSizeMode);
+
 // Every dialog button is made here, so that the window can hand in its own
 // owner-drawn button class.
 using ButtonFactory = std::function<QPushButton*(QWidget* parent)>;
@@ -36,12 +42,12 @@ QPushButton* MakeButton(QWidget* parent, const QString& text = {});
 // button) while it is disabled.
 void SetDimmedWhenDisabled(QPushButton* button, bool enabled);
 
-}  // namespace ruzaduvo::settings
+}  // namespace ruzaduvo::dialogs
 
-namespace ruzaduvo::settings {
+namespace ruzaduvo::dialogs {
 
 // Runs `show` with the signals of every child of `root` blocked, so that
 // showing settings in controls announces nothing.
 void WithoutSignals(QWidget* root, const std::function<void()>& show);
 
-}  // namespace ruzaduvo::settings
+}  // namespace ruzaduvo::dialogs

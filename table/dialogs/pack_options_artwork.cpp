@@ -1,0 +1,52 @@
+#include "table/dialogs/pack_options_artwork.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "assets/pictures/own_pictures.h"
+#include "table/packs/artwork.h"
+
+namespace ruzaduvo::table {
+
+PackOptionsArtwork::PackOptionsArtwork(packs::PackFolders folders) : folders_(std::move(folders)) {
+  assets::InitOwnPictures();
+  packs::InitOwnResources();
+}
+
+QImage PackOptionsArtwork::OwnPicture(const QString& name) const { return QImage(":/own/" + name); }
+
+QImage PackOptionsArtwork::CardFace(int cardSet, int rank, int suit) const {
+  if (cardSet < 0 || cardSet >= packs::kCardSetCount || rank < 0 || rank >= packs::kRanks || suit < 0 ||
+      suit >= packs::kSuits)
+    return {};
+  if (cardSet != cachedSet_) {
+    cachedSet_ = cardSet;
+    faces_ = {};
+    packs::PackReader pack(folders_, packs::PackForCardSet(cardSet));
+    if (pack.IsOpen())
+      for (int r = 0; r < packs::kRanks; ++r)
+        for (int s = 0; s < packs::kSuits; ++s)
+          faces_[r * packs::kSuits + s] = packs::ToNativeBitmap(pack.Png(packs::FaceName(cardSet, r, s, false)));
+  }
+  return faces_[rank * packs::kSuits + suit];
+}
+
+bool PackOptionsArtwork::PackPresent(const QString& packFile) const { return packs::PackPresent(folders_, packFile); }
+
+QImage PackOptionsArtwork::GraphPicture(const QString& name) const {
+  QImage picture;
+  packs::LoadPackPng(folders_, name, packs::kPackGraphics, picture);
+  return picture;
+}
+
+QList<QImage> PackOptionsArtwork::GraphAnimation(const QString& name) const {
+  QByteArray gif;
+  if (!packs::LoadPackGif(folders_, name, packs::kPackGraphics, gif) || gif.isEmpty()) return {};
+  QBuffer buffer(&gif);
+  QImageReader reader(&buffer, "gif");
+  QList<QImage> frames;
+  for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) frames << frame;
+  return frames;
+}
+
+}  // namespace ruzaduvo::table
