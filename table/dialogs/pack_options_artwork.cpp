@@ -1,6 +1,7 @@
 #include "table/dialogs/pack_options_artwork.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 #include "assets/pictures/own_pictures.h"
@@ -47,6 +48,12 @@ QList<QImage> PackOptionsArtwork::GraphAnimation(const QString& name) const {
   QList<QImage> frames;
   for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) frames << frame;
   return frames;
+}
+
+QByteArray OwnPictureBytes(const QString& name) {
+  assets::InitOwnPictures();
+  QFile file(":/own/" + name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace ruzaduvo::table

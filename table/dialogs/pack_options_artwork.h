@@ -29,4 +29,8 @@ class PackOptionsArtwork : public settings::OptionsArtwork {
   mutable std::array<QImage, packs::kRanks * packs::kSuits> faces_;
 };
 
+// The stored bytes of one of the program's own pictures, as OwnCursors::Load
+// reads the cursor strips ("CURARROW", "CURHAND", "CURWAIT", "CUREDIT").
+QByteArray OwnPictureBytes(const QString& name);
+
 }  // namespace ruzaduvo::table
