@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -35,6 +36,13 @@ TFormOptions::TFormOptions(SettingsStore& store, OptionsListener* listener, cons
     : QDialog(parent), ctx_{store, listener, artwork, cursors, {}, {}} {
   setObjectName("TFormOptions");
   ctx_.refreshAll = [this] { Refresh(); };
+  // Without the graphics pack there are no other designs.
+  Settings& s = ctx_.Values();
+  if (!DialogDesign1(s) && !ctx_.PackPresent(QStringLiteral("MoxCGraph1.dll"))) {
+    s.DialogDesign4 = false;
+    s.DialogDesign = 2;
+    store.Save();
+  }
   ctx_.languageChanged = [this] { ApplyLanguage(); };
 
   title_ = new QLabel(this);
@@ -83,18 +91,35 @@ void TFormOptions::Refresh() {
   WithoutSignals(this, [this] {
     for (OptionsPage* page : pageList_) page->Refresh();
   });
-  // The title picture of the current language belongs to the designs of
-  // the graphics pack.
-  const Settings& s = ctx_.Values();
-  QImage title;
-  if (ctx_.artwork && !DialogDesign1(s))
-    title = ctx_.artwork->GraphPicture(QString::fromStdString(
-        words::LanguagePicture("GFormOpt", words::Language::FromIndex(s.LanguageIndex))));
-  title_->setPixmap(QPixmap::fromImage(title));
-  title_->setVisible(!title.isNull());
+  ApplyDesign();
   ApplyFontScale();
   ApplyCursors();
 }
+
+void TFormOptions::ApplyDesign() {
+  // The graphics pack's designs give the dialog a background and a title
+  // picture in the current language.
+  const Settings& s = ctx_.Values();
+  QImage title;
+  background_ = {};
+  if (ctx_.artwork && !DialogDesign1(s)) {
+    title = ctx_.artwork->GraphPicture(QString::fromStdString(
+        words::LanguagePicture("GFormOpt", words::Language::FromIndex(s.LanguageIndex))));
+    background_ = ctx_.artwork->GraphJpeg(QStringLiteral("GFormOpt"));
+  }
+  title_->setPixmap(QPixmap::fromImage(title));
+  title_->setVisible(!title.isNull());
+  update();
+}
+
+void TFormOptions::paintEvent(QPaintEvent* event) {
+  if (background_.isNull()) return QDialog::paintEvent(event);
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(rect(), background_);
+}
+
+bool TFormOptions::HasBackground() const { return !background_.isNull(); }
 
 void TFormOptions::ApplyFontScale() {
   const int mode = ctx_.Values().WindowSizeMode;

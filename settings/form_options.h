@@ -26,6 +26,8 @@ class TFormOptions : public QDialog {
   void Refresh();
 
   QTabWidget* Pages() const { return pages_; }
+  // A design of the graphics pack paints the dialog's background.
+  bool HasBackground() const;
 
   // The page the dialog opens on; kept for the run.
   static int LastPage();
@@ -33,14 +35,19 @@ class TFormOptions : public QDialog {
 
   void done(int result) override;
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void ApplyCursors();
   void ApplyFontScale();
+  void ApplyDesign();
 
   OptionsContext ctx_;
   QLabel* title_;
   QTabWidget* pages_;
   QList<OptionsPage*> pageList_;
+  QImage background_;
   QPushButton* ok_;
   int fontScaleMode_ = 0;
 };

@@ -22,6 +22,9 @@ class OptionsArtwork {
   virtual bool PackPresent(const QString& packFile) const = 0;
   // A PNG picture of the graphics pack ("GFormOptEng"); null when missing.
   virtual QImage GraphPicture(const QString& name) const = 0;
+  // A JPEG picture of the graphics pack (a dialog background, "GFormOpt");
+  // null when missing.
+  virtual QImage GraphJpeg(const QString& name) const = 0;
   // The frames of a GIF of the graphics pack; empty when missing.
   virtual QList<QImage> GraphAnimation(const QString& name) const = 0;
 };

@@ -40,6 +40,12 @@ QImage PackOptionsArtwork::GraphPicture(const QString& name) const {
   return picture;
 }
 
+QImage PackOptionsArtwork::GraphJpeg(const QString& name) const {
+  QImage picture;
+  packs::LoadPackJpeg(folders_, name, packs::kPackGraphics, picture);
+  return picture;
+}
+
 QList<QImage> PackOptionsArtwork::GraphAnimation(const QString& name) const {
   QByteArray gif;
   if (!packs::LoadPackGif(folders_, name, packs::kPackGraphics, gif) || gif.isEmpty()) return {};

@@ -21,6 +21,7 @@ class PackOptionsArtwork : public settings::OptionsArtwork {
   QImage CardFace(int cardSet, int rank, int suit) const override;
   bool PackPresent(const QString& packFile) const override;
   QImage GraphPicture(const QString& name) const override;
+  QImage GraphJpeg(const QString& name) const override;
   QList<QImage> GraphAnimation(const QString& name) const override;
 
  private:

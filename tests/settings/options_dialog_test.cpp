@@ -2,6 +2,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -248,6 +250,53 @@ TEST_F(OptionsDialog, EveryLanguageTranslatesCaptionsTabsAndLists) {
     EXPECT_EQ(Control<QCheckBox>(*dialog, "CheckSound")->text(), Word("Sound", language));
     EXPECT_EQ(Control<QComboBox>(*dialog, "BackgroundColour")->itemText(0), Word("Green", language));
     EXPECT_EQ(Control<QPushButton>(*dialog, "ButtonSpeed")->text(), Word("Speed", language) + "=4");
+  }
+}
+
+TEST_F(OptionsDialog, OtherDesignsNeedTheGraphicsPack) {
+  values_.DialogDesign = 3;
+  {
+    auto dialog = Open();
+    EXPECT_FALSE(dialog->HasBackground());
+    EXPECT_EQ(Control<QComboBox>(*dialog, "DialogDesign")->currentIndex(), 0);
+    EXPECT_EQ(Reread().DialogDesign, 2);  // design 1
+  }
+  artwork_.presentPacks << "MoxCGraph1.dll";
+  auto dialog = Open();
+  EXPECT_FALSE(dialog->HasBackground());
+  Choose(*dialog, "DialogDesign", 2);
+  EXPECT_TRUE(dialog->HasBackground());
+  Choose(*dialog, "DialogDesign", 0);
+  EXPECT_FALSE(dialog->HasBackground());
+}
+
+// No caption is cut off in any language at the small or the large size.
+TEST_F(OptionsDialog, EveryCaptionFitsItsControl) {
+  for (int mode : {1, 5}) {
+    for (int language = 0; language < 10; ++language) {
+      SCOPED_TRACE(testing::Message() << "size " << mode << ", language " << language);
+      values_.WindowSizeMode = mode;
+      values_.LanguageIndex = language;
+      auto dialog = Open();
+      TFormSpeed speed(*store_, nullptr, &artwork_);
+      for (QDialog* shown : {static_cast<QDialog*>(dialog.get()), static_cast<QDialog*>(&speed)}) {
+        shown->show();
+        QApplication::processEvents();
+        QList<QWidget*> controls;
+        for (QAbstractButton* b : shown->findChildren<QAbstractButton*>()) controls << b;
+        for (QLabel* l : shown->findChildren<QLabel*>())
+          if (!l->wordWrap()) controls << l;
+        for (QWidget* control : controls) {
+          if (!control->isVisibleTo(shown)) continue;
+          EXPECT_GE(control->width(), control->sizeHint().width()) << control->objectName().toStdString();
+        }
+        shown->hide();
+      }
+      QTabBar* tabs = dialog->Pages()->tabBar();
+      for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_GT(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
+      EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), tabs->width());
+    }
   }
 }
 

@@ -37,6 +37,12 @@ class FakeArtwork : public OptionsArtwork {
   }
   bool PackPresent(const QString& file) const override { return presentPacks.contains(file); }
   QImage GraphPicture(const QString&) const override { return {}; }
+  QImage GraphJpeg(const QString& name) const override {
+    if (!presentPacks.contains("MoxCGraph1.dll") || name != "GFormOpt") return {};
+    QImage background(52, 40, QImage::Format_RGB32);
+    background.fill(QColor(0xD8, 0xC8, 0xF0));
+    return background;
+  }
   QList<QImage> GraphAnimation(const QString& name) const override {
     return name == "GifG" ? speedFrames : QList<QImage>{};
   }
