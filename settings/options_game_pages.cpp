@@ -65,8 +65,9 @@ FontsPage::FontsPage(OptionsContext& context, QWidget* parent) : OptionsPage(con
   name_->setObjectName("FontName");
   QStringList names;
   for (const char* stored : kStoredFontNames) names << stored;
+  // Only names the settings file can keep are offered.
   for (const QString& family : QFontDatabase::families())
-    if (!names.contains(family)) names << family;
+    if (!names.contains(family) && IsStorableFontName(family.toStdString())) names << family;
   name_->addItems(names);
   name_->setMaxVisibleItems(16);
   scaleLabel_ = new QLabel(this);

@@ -165,6 +165,11 @@ Settings DefaultSettings() {
   return s;
 }
 
+bool IsStorableFontName(std::string_view utf8) {
+  const common::Conversion bytes = common::Utf8ToCp1251(utf8);
+  return bytes.ok && bytes.text.size() >= 2 && common::IsCp1251Text(bytes.text);
+}
+
 std::vector<std::string> SettingsLines(const Settings& s) {
   std::vector<std::string> lines;
   lines.reserve(kSettingsLineCount);

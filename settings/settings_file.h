@@ -86,6 +86,11 @@ struct Settings {
   int GifDelay = 1000;  // 10..5000 ms
 };
 
+// True when a font name survives the file unchanged: every character is in
+// the code page and it is at least two characters long (a shorter font line
+// ends the reading, and every later line would fall back to its default).
+bool IsStorableFontName(std::string_view utf8);
+
 // Every setting at its default, the service addresses deciphered.
 Settings DefaultSettings();
 
