@@ -3,7 +3,9 @@
 //   ruzaduvo-dialog-shots OUT_DIR [HOME_DIR]
 // HOME_DIR, when given, is a program folder whose history is shown; without
 // it a few sample games of every kind are shown.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPainter>
 #include <QTabWidget>
@@ -83,6 +85,13 @@ int main(int argc, char** argv) {
           options.Pages()->setCurrentIndex(page);
           shots << Grab(options);
         }
+        // The language chooser opened, with its flags.
+        options.Pages()->setCurrentIndex(0);
+        auto* chooser = options.findChild<QComboBox*>("LanguageChooser");
+        chooser->showPopup();
+        QApplication::processEvents();
+        shots << chooser->view()->window()->grab().toImage();
+        chooser->hidePopup();
       }
       {
         settings::TFormSpeed speed(store, nullptr, &artwork);

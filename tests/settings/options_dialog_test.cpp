@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabBar>
@@ -348,6 +349,14 @@ TEST_F(OptionsDialog, TheSpeedIconFollowsTheSpeedWithDesignFour) {
   values_.DialogDesign4 = false;
   TFormSpeed plain(*store_, nullptr, &artwork_);
   EXPECT_FALSE(plain.IconRunning());
+}
+
+// The interface's ten languages need fonts for four writing systems beyond
+// the Latin one; without them the chooser and the captions show empty boxes.
+TEST(Languages, EveryWritingSystemOfTheInterfaceHasAFont) {
+  for (QFontDatabase::WritingSystem system : {QFontDatabase::Cyrillic, QFontDatabase::SimplifiedChinese,
+                                              QFontDatabase::Japanese, QFontDatabase::Korean})
+    EXPECT_FALSE(QFontDatabase::families(system).isEmpty()) << QFontDatabase::writingSystemName(system).toStdString();
 }
 
 }  // namespace
