@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "records/history_window.h"
 #include "settings/form_options.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
       }
       {
         records::TFHistory history(home, language, mode, historyState);
+        history.Grid()->selectRow(1);
         shots << Grab(history);
       }
       {

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "table/help/help_window.h"
+#include "words/dialog_kit.h"
 
 namespace ruzaduvo::table {
 namespace {
 
 TEST(Help, TheEnglishInterfaceGetsTheApologyFirst) {
-  for (int language : {0, 1, 2, 9}) {
+  for (int language : {0, 1, 2, 5, 9}) {
     SCOPED_TRACE(language);
     HelpWindow window(language, 1);
     std::vector<QString> shown;
@@ -26,6 +27,7 @@ TEST(Help, TheEnglishInterfaceGetsTheApologyFirst) {
       EXPECT_TRUE(shown.empty());
     }
     EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), dialogs::Word("Help", language));
   }
 }
 
