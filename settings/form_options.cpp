@@ -1,6 +1,5 @@
 #include "settings/form_options.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -9,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "settings/animated_cursor.h"
-#include "words/dialog_kit.h"
 #include "settings/options_pages.h"
+#include "words/dialog_kit.h"
 #include "words/word_tables.h"
 
 namespace ruzaduvo::settings {
@@ -20,11 +19,12 @@ namespace {
 
 int g_lastPage = 0;
 
-// Tab captions in page order; "Cards" is stored twice, the tab's is named by
-// index, and "DLL" is no word.
-const char* const kTabCaptions[] = {"General", nullptr, "Decks", "Game", "Fonts", "BG", "Save games", "DLL", "Design"};
+// Tab captions in page order; "Cards" is stored twice (the tab's is named
+// by index) and "DLL" is no word.
+const char* const kTabCaptions[] = {"General", nullptr, "Decks", "Game", "Fonts", "BG", "Save games", nullptr, "Design"};
+constexpr int kCardsTab = 1, kDllTab = 7;
 
-bool DialogDesign1(const Settings& s) { return !s.DialogDesign4 && s.DialogDesign == 2; }
+bool DialogDesign1(const Settings& s) { return DialogDesignNumber(s) == 1; }
 
 }  // namespace
 
@@ -39,8 +39,7 @@ TFormOptions::TFormOptions(SettingsStore& store, OptionsListener* listener, cons
   // Without the graphics pack there are no other designs.
   Settings& s = ctx_.Values();
   if (!DialogDesign1(s) && !ctx_.PackPresent(QStringLiteral("MoxCGraph1.dll"))) {
-    s.DialogDesign4 = false;
-    s.DialogDesign = 2;
+    SetDialogDesignNumber(s, 1);
     store.Save();
   }
   ctx_.languageChanged = [this] { ApplyLanguage(); };
@@ -78,9 +77,9 @@ void TFormOptions::ApplyLanguage() {
   const int language = ctx_.Language();
   setWindowTitle(Word("Options", language));
   for (int i = 0; i < pageList_.size(); ++i) {
-    const char* caption = kTabCaptions[i];
-    pages_->setTabText(i, i == 1 ? WordAt(words::table::kCardsTab, language)
-                                 : caption == std::string_view("DLL") ? QStringLiteral("DLL") : Word(caption, language));
+    pages_->setTabText(i, i == kCardsTab ? WordAt(words::table::kCardsTab, language)
+                          : i == kDllTab ? QStringLiteral("DLL")
+                                         : Word(kTabCaptions[i], language));
   }
   WithoutSignals(this, [this] {
     for (OptionsPage* page : pageList_) page->ApplyLanguage();

@@ -32,17 +32,6 @@ const char* const kAllPacks[] = {"MoxCards06A.dll", "MoxCards06B.dll", "MoxBackG
 // Auxiliary window designs 1..4.
 const char* const kDialogDesigns[] = {"Gray concise", "Gray aristocratic", "Gray with red ribbons", "Purple"};
 
-// Dialog design 1..4 from the stored code (2 design 1, 1 design 2, 3
-// design 3) and the design-4 flag, and back.
-int DialogDesignNumber(const Settings& s) {
-  if (s.DialogDesign4) return 4;
-  return s.DialogDesign == 1 ? 2 : s.DialogDesign == 3 ? 3 : 1;
-}
-void SetDialogDesign(Settings& s, int number) {
-  s.DialogDesign4 = number == 4;
-  if (number != 4) s.DialogDesign = number == 2 ? 1 : number == 3 ? 3 : 2;
-}
-
 QComboBox* List(QWidget* parent, const char* name) {
   auto* list = new QComboBox(parent);
   list->setObjectName(name);
@@ -172,7 +161,7 @@ DesignPage::DesignPage(OptionsContext& context, QWidget* parent) : OptionsPage(c
     ctx_.Stored(&OptionsListener::onDesignChanged);
   });
   connect(dialog_, &QComboBox::activated, this, [this](int row) {
-    SetDialogDesign(ctx_.Values(), row + 1);
+    SetDialogDesignNumber(ctx_.Values(), row + 1);
     ctx_.Stored(&OptionsListener::onDesignChanged);
   });
   BindCheck(buttons_, &Settings::ClickAnimationButtons, &OptionsListener::onDesignChanged);
