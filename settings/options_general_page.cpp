@@ -27,6 +27,12 @@ const char* const kWindowSizes[] = {"Small window", "Full screen", "Average wind
                                     "Large window"};
 const char* const kWindowSizeHints[] = {"760 x 500", "", "990 x 650", "1290 x 850", "1520 x 1000"};
 
+// The options flag of a language ("FlagOEng" … "FlagOJap", "FlagOKor").
+QImage Flag(const OptionsArtwork* art, int language) {
+  if (!art) return {};
+  return art->OwnPicture(QString::fromStdString(words::FlagPicture(words::Language::FromIndex(language))));
+}
+
 QCheckBox* Check(QWidget* parent, const char* name) {
   auto* check = new QCheckBox(parent);
   check->setObjectName(name);
@@ -37,9 +43,7 @@ QCheckBox* Check(QWidget* parent, const char* name) {
 
 GeneralPage::GeneralPage(OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
   const OptionsArtwork* art = ctx_.artwork;
-  language_ = new LanguageChooser(
-      [art](int i) { return art ? art->OwnPicture(QString::fromStdString(words::FlagPicture(words::Language::FromIndex(i)))) : QImage(); },
-      this);
+  language_ = new LanguageChooser([art](int i) { return Flag(art, i); }, this);
   flag_ = new QLabel(this);
   flag_->setObjectName("FlagPicture");
   flag_->setFixedSize(100, 68);
@@ -130,9 +134,7 @@ void GeneralPage::Refresh() {
   const Settings& s = ctx_.Values();
   const int language = words::Language::FromIndex(s.LanguageIndex).Index();
   SelectQuietly(language_, language);
-  flag_->setPixmap(ctx_.artwork ? QPixmap::fromImage(ctx_.artwork->OwnPicture(
-                                      QString::fromStdString(words::FlagPicture(words::Language::FromIndex(language)))))
-                                : QPixmap());
+  flag_->setPixmap(QPixmap::fromImage(Flag(ctx_.artwork, language)));
   SelectQuietly(windowSize_, std::clamp(s.WindowSizeMode, 1, 5) - 1);
   windowSize_->setToolTip(QString::fromLatin1(kWindowSizeHints[windowSize_->currentIndex()]));
   sound_->setChecked(s.SoundMode == 1 || s.SoundMode == 2);

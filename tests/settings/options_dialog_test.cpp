@@ -251,6 +251,11 @@ TEST_F(OptionsDialog, EveryLanguageTranslatesCaptionsTabsAndLists) {
     EXPECT_EQ(Control<QCheckBox>(*dialog, "CheckSound")->text(), Word("Sound", language));
     EXPECT_EQ(Control<QComboBox>(*dialog, "BackgroundColour")->itemText(0), Word("Green", language));
     EXPECT_EQ(Control<QPushButton>(*dialog, "ButtonSpeed")->text(), Word("Speed", language) + "=4");
+    // Japanese and Korean have flags of their own although their other
+    // pictures are the English ones.
+    const char* flags[] = {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"};
+    EXPECT_EQ(Control<QLabel>(*dialog, "FlagPicture")->pixmap().toImage(),
+              artwork_.OwnPicture(QString("FlagO") + flags[language]).convertToFormat(QImage::Format_RGB32));
   }
 }
 
