@@ -33,7 +33,7 @@ void TFormOptions::SetLastPage(int page) { g_lastPage = page; }
 
 TFormOptions::TFormOptions(SettingsStore& store, OptionsListener* listener, const OptionsArtwork* artwork,
                            OwnCursors* cursors, QWidget* parent)
-    : QDialog(parent), ctx_{store, listener, artwork, cursors, {}, {}} {
+    : QDialog(parent), ctx_{store, listener, artwork, cursors, {}, {}, {}} {
   setObjectName("TFormOptions");
   ctx_.refreshAll = [this] { Refresh(); };
   // Without the graphics pack there are no other designs.
@@ -43,6 +43,9 @@ TFormOptions::TFormOptions(SettingsStore& store, OptionsListener* listener, cons
     store.Save();
   }
   ctx_.languageChanged = [this] { ApplyLanguage(); };
+  ctx_.artworkChanged = [this] {
+    for (OptionsPage* page : pageList_) page->ForgetPictures();
+  };
 
   title_ = new QLabel(this);
   title_->setObjectName("OptionsTitle");

@@ -19,6 +19,9 @@ class OptionsArtwork {
   // ace, suit 0 hearts, 1 diamonds, 2 clubs, 3 spades. Null when the set's
   // pack is missing.
   virtual QImage CardFace(int cardSet, int rank, int suit) const = 0;
+  // Back `index1` (1..7, or 1..10 for back sets 8..11) of a back set at
+  // native size; null when its pack is missing.
+  virtual QImage CardBack(int backSet, int index1) const = 0;
   virtual bool PackPresent(const QString& packFile) const = 0;
   // A PNG picture of the graphics pack ("GFormOptEng"); null when missing.
   virtual QImage GraphPicture(const QString& name) const = 0;

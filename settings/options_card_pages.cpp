@@ -27,6 +27,20 @@ const char* const kBackNames[] = {"Cross", "Chess", "Diamond", "Knightly", "Anim
                                   "Flowers", "Places", "Other", "Russian"};
 
 bool RandomBackSet(int set) { return set >= 8 && set <= 11; }
+int BackCount(int set) { return RandomBackSet(set) ? 10 : 7; }
+
+// The backs of a set side by side, each overlapping the one before, in the
+// middle of a picture wide enough for ten.
+QImage BackPreview(const OptionsArtwork* art, int set) {
+  constexpr int kStep = 36;
+  QImage preview(69 + kStep * 9, 94, QImage::Format_ARGB32_Premultiplied);
+  preview.fill(Qt::transparent);
+  if (!art) return preview;
+  QPainter p(&preview);
+  const int left = (preview.width() - 69 - kStep * (BackCount(set) - 1)) / 2;
+  for (int i = 1; i <= BackCount(set); ++i) p.drawImage(left + kStep * (i - 1), 0, art->CardBack(set, i));
+  return preview;
+}
 
 // Jack of hearts, queen of diamonds, king of clubs, ace of spades at
 // native size, 63 pixels apart.
@@ -85,6 +99,9 @@ void CardsPage::ApplyLanguage() {
 DecksPage::DecksPage(OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
   backSet_ = new QComboBox(this);
   backSet_->setObjectName("BackSet");
+  preview_ = new QLabel(this);
+  preview_->setObjectName("BackPreview");
+  preview_->setFixedSize(69 + 36 * 9, 94);
   modification_ = new QGroupBox(this);
   byWeekday_ = new QRadioButton(modification_);
   byWeekday_->setObjectName("ModeByWeekday");
@@ -101,6 +118,7 @@ DecksPage::DecksPage(OptionsContext& context, QWidget* parent) : OptionsPage(con
   download->addWidget(AddDownloadButton(QStringLiteral("MoxCards06B.dll"), QStringLiteral("MoxCards06B.dll")));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(backSet_);
+  layout->addWidget(preview_, 0, Qt::AlignHCenter);
   layout->addWidget(modification_);
   layout->addStretch();
   layout->addLayout(download);
@@ -127,6 +145,10 @@ void DecksPage::Refresh() {
   const Settings& s = ctx_.Values();
   const int set = std::clamp(s.BackSet, 0, kBackSets - 1);
   SelectQuietly(backSet_, set);
+  if (set != previewSet_) {
+    preview_->setPixmap(QPixmap::fromImage(BackPreview(ctx_.artwork, set)));
+    previewSet_ = set;
+  }
   const bool random = RandomBackSet(set);
   byWeekday_->setEnabled(!random);
   alwaysOne_->setEnabled(!random);

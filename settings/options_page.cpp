@@ -19,6 +19,7 @@ QPushButton* OptionsPage::AddDownloadButton(const QString& caption, const QStrin
   button->setObjectName("Download_" + packFile);
   connect(button, &QPushButton::clicked, this, [this, packFile] {
     if (ctx_.listener) ctx_.listener->onDownloadRequested(packFile);
+    if (ctx_.artworkChanged) ctx_.artworkChanged();
     if (ctx_.refreshAll) ctx_.refreshAll();
   });
   downloads_ << qMakePair(button, packFile);

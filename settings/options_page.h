@@ -28,6 +28,7 @@ struct OptionsContext {
   const OptionsArtwork* artwork = nullptr;
   OwnCursors* cursors = nullptr;
   std::function<void()> refreshAll;        // every page shows the settings again
+  std::function<void()> artworkChanged;    // a pack arrived: pictures are drawn afresh
   std::function<void()> languageChanged;   // the dialog re-translates itself
 
   Settings& Values() { return store.Values(); }
@@ -45,6 +46,8 @@ class OptionsPage : public QWidget {
   // Shows the settings in the controls without announcing anything.
   virtual void Refresh();
   virtual void ApplyLanguage();
+  // Forgets the pictures drawn from packs (a pack may have arrived).
+  virtual void ForgetPictures() {}
 
  protected:
   // A button that downloads `packFile`; enabled only while the pack is

@@ -38,6 +38,7 @@ class CardsPage : public OptionsPage {
   CardsPage(OptionsContext& context, QWidget* parent);
   void Refresh() override;
   void ApplyLanguage() override;
+  void ForgetPictures() override { previewSet_ = -1; }
 
  private:
   QComboBox* cardSet_;
@@ -50,9 +51,12 @@ class DecksPage : public OptionsPage {
   DecksPage(OptionsContext& context, QWidget* parent);
   void Refresh() override;
   void ApplyLanguage() override;
+  void ForgetPictures() override { previewSet_ = -1; }
 
  private:
   QComboBox* backSet_;
+  QLabel* preview_;
+  int previewSet_ = -1;
   QGroupBox* modification_;
   QRadioButton *byWeekday_, *alwaysOne_, *random_;
 };

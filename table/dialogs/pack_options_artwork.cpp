@@ -32,6 +32,13 @@ QImage PackOptionsArtwork::CardFace(int cardSet, int rank, int suit) const {
   return faces_[rank * packs::kSuits + suit];
 }
 
+QImage PackOptionsArtwork::CardBack(int backSet, int index1) const {
+  if (backSet < 0 || backSet >= packs::kBackSetCount || index1 < 1 || index1 > packs::BackCount(backSet)) return {};
+  packs::PackReader pack(folders_, backSet == 0 ? QString() : packs::kPackCardsB);
+  if (!pack.IsOpen()) return {};
+  return packs::ToNativeBitmap(pack.Png(packs::BackName(backSet, index1, packs::BackSuffix(true, true))));
+}
+
 bool PackOptionsArtwork::PackPresent(const QString& packFile) const { return packs::PackPresent(folders_, packFile); }
 
 QImage PackOptionsArtwork::GraphPicture(const QString& name) const {

@@ -19,6 +19,7 @@ class PackOptionsArtwork : public settings::OptionsArtwork {
   // The faces of one set are read in one opening of its pack and kept until
   // another set is asked for.
   QImage CardFace(int cardSet, int rank, int suit) const override;
+  QImage CardBack(int backSet, int index1) const override;
   bool PackPresent(const QString& packFile) const override;
   QImage GraphPicture(const QString& name) const override;
   QImage GraphJpeg(const QString& name) const override;

@@ -211,6 +211,27 @@ TEST_F(OptionsDialog, DownloadButtonsAreEnabledOnlyWhileThePackIsAbsent) {
   for (QPushButton* other : dialog->findChildren<QPushButton*>("Download_MoxCards06C.dll")) EXPECT_FALSE(other->isEnabled());
 }
 
+TEST_F(OptionsDialog, PreviewsShowTheChosenSetsAndFollowADownload) {
+  values_.BackSet = 9;
+  auto dialog = Open();
+  auto preview = [&](const char* name) { return Control<QLabel>(*dialog, name)->pixmap().toImage(); };
+  auto drawn = [](const QImage& preview, int x) { return qAlpha(preview.pixel(x, 50)) == 255; };
+  // Ten backs of set 9, 36 pixels apart, but its pack is missing yet.
+  EXPECT_FALSE(drawn(preview("BackPreview"), 9 * 36 + 30));
+  listener_.downloadsInto = &artwork_;
+  Click(*dialog, "Download_MoxCards06B.dll");
+  EXPECT_TRUE(drawn(preview("BackPreview"), 9 * 36 + 30));
+  Choose(*dialog, "BackSet", 3);  // seven backs, in the middle
+  EXPECT_FALSE(drawn(preview("BackPreview"), 20));
+  EXPECT_TRUE(drawn(preview("BackPreview"), 54 + 6 * 36 + 30));
+  EXPECT_FALSE(drawn(preview("BackPreview"), 9 * 36 + 30));
+  // Jack of hearts, queen of diamonds, king of clubs and ace of spades.
+  Choose(*dialog, "CardSet", 4);
+  const QImage cards = preview("CardPreview");
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(cards.pixel(63 * i + 30, 50), artwork_.CardFace(4, 9 + i, i).pixel(0, 0)) << i;
+}
+
 TEST_F(OptionsDialog, AFallbackOfTheWindowIsShown) {
   listener_.cardPackMissing = true;
   auto dialog = Open();

@@ -35,6 +35,12 @@ class FakeArtwork : public OptionsArtwork {
     card.fill(QColor(set * 5, rank * 19, suit * 60));
     return card;
   }
+  QImage CardBack(int set, int index1) const override {
+    if (set != 0 && !presentPacks.contains("MoxCards06B.dll")) return {};
+    QImage back(69, 94, QImage::Format_RGB32);
+    back.fill(QColor(set * 19, 40, index1 * 20));
+    return back;
+  }
   bool PackPresent(const QString& file) const override { return presentPacks.contains(file); }
   QImage GraphPicture(const QString&) const override { return {}; }
   QImage GraphJpeg(const QString& name) const override {

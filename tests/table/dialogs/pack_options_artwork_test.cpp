@@ -44,6 +44,17 @@ TEST(PackOptionsArtwork, PreviewCardsAreNativeBitmapsOrNothingWithoutThePack) {
   EXPECT_TRUE(bare.CardFace(48, 0, 0).isNull());
 }
 
+TEST(PackOptionsArtwork, BackPreviewsComeFromTheirPackOrTheProgramsOwn) {
+  PackOptionsArtwork built(BuiltPacks());
+  EXPECT_EQ(built.CardBack(0, 1).size(), QSize(69, 94));
+  EXPECT_EQ(built.CardBack(9, 10).size(), QSize(69, 94));
+  EXPECT_TRUE(built.CardBack(9, 11).isNull());
+  EXPECT_TRUE(built.CardBack(3, 8).isNull());
+  PackOptionsArtwork bare(NoPacks());
+  EXPECT_FALSE(bare.CardBack(0, 7).isNull());
+  EXPECT_TRUE(bare.CardBack(3, 1).isNull());
+}
+
 TEST(PackOptionsArtwork, TheGraphicsPackGivesTheTitlesAndTheSpeedAnimation) {
   PackOptionsArtwork built(BuiltPacks());
   ASSERT_TRUE(built.PackPresent(packs::kPackGraphics));
