@@ -77,14 +77,15 @@ void SetDimmedWhenDisabled(QPushButton* button, bool enabled) {
 namespace ruzaduvo::dialogs {
 
 void WithoutSignals(QWidget* root, const std::function<void()>& show) {
-  QList<QObject*> blocked;
-  for (QObject* child : root->findChildren<QObject*>())
+  // Widgets only: their models must still tell the views what changed.
+  QList<QWidget*> blocked;
+  for (QWidget* child : root->findChildren<QWidget*>())
     if (!child->signalsBlocked()) {
       child->blockSignals(true);
       blocked << child;
     }
   show();
-  for (QObject* child : blocked) child->blockSignals(false);
+  for (QWidget* child : blocked) child->blockSignals(false);
 }
 
 }  // namespace ruzaduvo::dialogs

@@ -46,7 +46,7 @@ void SetDimmedWhenDisabled(QPushButton* button, bool enabled);
 
 namespace ruzaduvo::dialogs {
 
-// Runs `show` with the signals of every child of `root` blocked, so that
+// Runs `show` with the signals of every child widget of `root` blocked, so that
 // showing settings in controls announces nothing.
 void WithoutSignals(QWidget* root, const std::function<void()>& show);
 
