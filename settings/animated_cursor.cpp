@@ -74,10 +74,17 @@ bool AnimatedCursor::Load(const QByteArray& strip, const std::filesystem::path& 
   delayMs_ = read.delayMs;
   frame_ = 0;
   timer_.stop();
-  if (frames_.size() > 1 && delayMs_ > 0) timer_.start(delayMs_);
   for (const QPointer<QWidget>& w : widgets_)
     if (w) w->setCursor(Current());
+  StartOrStop();
   return true;
+}
+
+void AnimatedCursor::StartOrStop() {
+  widgets_.removeAll(QPointer<QWidget>());
+  const bool wanted = frames_.size() > 1 && delayMs_ > 0 && !widgets_.isEmpty();
+  if (wanted && !timer_.isActive()) timer_.start(delayMs_);
+  if (!wanted) timer_.stop();
 }
 
 QCursor AnimatedCursor::Frame(int index) const {
@@ -89,21 +96,24 @@ void AnimatedCursor::Attach(QWidget* widget) {
   if (!widget) return;
   if (!widgets_.contains(widget)) widgets_ << widget;
   widget->setCursor(Current());
+  StartOrStop();
 }
 
 void AnimatedCursor::Detach(QWidget* widget) {
   widgets_.removeAll(widget);
   if (widget) widget->unsetCursor();
+  StartOrStop();
 }
 
 void AnimatedCursor::DetachAll() {
   for (const QPointer<QWidget>& w : widgets_)
     if (w) w->unsetCursor();
   widgets_.clear();
+  StartOrStop();
 }
 
 void AnimatedCursor::Step() {
-  widgets_.removeAll(QPointer<QWidget>());
+  StartOrStop();
   if (frames_.size() < 2) return;
   frame_ = (frame_ + 1) % int(frames_.size());
   for (const QPointer<QWidget>& w : widgets_) w->setCursor(Current());

@@ -45,8 +45,13 @@ class AnimatedCursor : public QObject {
 
   // Moves to the next frame; the timer calls it.
   void Step();
+  // The timer runs only while the cursor has frames to step and a widget
+  // to show them on.
+  bool Animating() const { return timer_.isActive(); }
 
  private:
+  void StartOrStop();
+
   QCursor fallback_;
   QList<QCursor> frames_;
   int delayMs_ = 0;

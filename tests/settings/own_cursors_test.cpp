@@ -48,8 +48,10 @@ TEST(OwnCursors, TheTimerStepsTheFramesOnEveryAttachedWidget) {
   records::TempFolder folder("cursor");
   AnimatedCursor cursor;
   ASSERT_TRUE(cursor.Load(CursorStrip(3, "1,1", 50), folder.path()));
+  EXPECT_FALSE(cursor.Animating());
   QWidget a, b;
   cursor.Attach(&a);
+  EXPECT_TRUE(cursor.Animating());
   cursor.Attach(&b);
   EXPECT_EQ(Shown(a), cursor.Frame(0).pixmap().toImage());
   cursor.Step();
@@ -64,6 +66,8 @@ TEST(OwnCursors, TheTimerStepsTheFramesOnEveryAttachedWidget) {
     cursor.Attach(&gone);
   }
   cursor.Step();  // a destroyed widget is simply dropped
+  cursor.DetachAll();
+  EXPECT_FALSE(cursor.Animating());
 }
 
 TEST(OwnCursors, AFailedLoadKeepsTheStandardShapeAndLeavesNoFile) {
