@@ -62,24 +62,25 @@ TEST_F(HistoryWindow, ShowsTheGamesOfAFileInTheColoursOfTheirKinds) {
 TEST_F(HistoryWindow, ColumnsHaveTheirWidthsAndTranslatedHeaders) {
   WriteFiles(1);
   const int widths[] = {45, 65, 210, 45, 55, 55, 80};
-  const struct {
-    int language;
-    QString player;
-  } cases[] = {{0, "Player"}, {1, QString::fromUtf8("Игрок")}, {2, "Spieler"}, {5, QString::fromUtf8("玩家")}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.language);
-    TFHistory window(folder_.path(), c.language, 1, state_);
-    EXPECT_EQ(window.windowTitle(), dialogs::Word("History", c.language));
-    EXPECT_EQ(window.Grid()->horizontalHeaderItem(2)->text(), c.player);
-    const QFontMetrics metrics(window.Grid()->horizontalHeader()->font());
-    for (int column = 0; column < 7; ++column) {
-      EXPECT_GE(window.Grid()->columnWidth(column), widths[column]);
-      // No header and no field is cut off.
-      EXPECT_GE(window.Grid()->columnWidth(column),
-                metrics.horizontalAdvance(window.Grid()->horizontalHeaderItem(column)->text()));
-      for (int row = 0; row < window.Grid()->rowCount(); ++row)
+  const QString players[] = {"Player", QString::fromUtf8("Игрок"), "Spieler"};
+  for (int mode : {1, 5}) {
+    for (int language = 0; language < 10; ++language) {
+      SCOPED_TRACE(testing::Message() << "size " << mode << ", language " << language);
+      TFHistory window(folder_.path(), language, mode, state_);
+      EXPECT_EQ(window.windowTitle(), dialogs::Word("History", language));
+      if (language < 3) {
+        EXPECT_EQ(window.Grid()->horizontalHeaderItem(2)->text(), players[language]);
+      }
+      const QFontMetrics metrics(window.Grid()->horizontalHeader()->font());
+      for (int column = 0; column < 7; ++column) {
+        EXPECT_GE(window.Grid()->columnWidth(column), widths[column]);
+        // No header and no field is cut off.
         EXPECT_GE(window.Grid()->columnWidth(column),
-                  QFontMetrics(window.Grid()->font()).horizontalAdvance(Cell(window, row, column)));
+                  metrics.horizontalAdvance(window.Grid()->horizontalHeaderItem(column)->text()));
+        for (int row = 0; row < window.Grid()->rowCount(); ++row)
+          EXPECT_GE(window.Grid()->columnWidth(column),
+                    QFontMetrics(window.Grid()->font()).horizontalAdvance(Cell(window, row, column)));
+      }
     }
   }
 }
