@@ -141,7 +141,7 @@ void FontsPage::ApplyLanguage() {
   RefillList(role_, {Word("Large font", language), Word("Small font", language), special + " 1", special + " 2"});
   roleLabel_->setText(Word("Fonts", language));
   scaleLabel_->setText(Word("Scale, %", language));
-  default_->setText(Word("Default", language));
+  SetCaption(default_, Word("Default", language));
   warning_->setText(Word("Attention!\n\rThese installations should be changed only in case of incorrect map of fonts!", language)
                         .remove('\r'));
 }

@@ -144,7 +144,7 @@ void GeneralPage::Refresh() {
   cursor_->setChecked(s.OwnCursors);
   newButtons_->setChecked(s.NewButtons);
   multiplayer_->setChecked(s.Multiplayer);
-  speed_->setText(Word("Speed", language) + "=" + QString::number(s.FlightSpeed));
+  SetCaption(speed_, Word("Speed", language) + "=" + QString::number(s.FlightSpeed));
 }
 
 void GeneralPage::ApplyLanguage() {
@@ -162,7 +162,7 @@ void GeneralPage::ApplyLanguage() {
   cursor_->setText(Word("Red mouse cursor", language));
   newButtons_->setText(Word("New buttons", language));
   multiplayer_->setText(Word("Multiplayer", language));
-  passport_->setText(Word("Passport", language));
+  SetCaption(passport_, Word("Passport", language));
 }
 
 }  // namespace ruzaduvo::settings

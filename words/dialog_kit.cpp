@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QSignalBlocker>
 
 #include "words/word_tables.h"
@@ -15,6 +17,26 @@ ButtonFactory& Factory() {
   static ButtonFactory factory;
   return factory;
 }
+
+ButtonDimmer& Dimmer() {
+  static ButtonDimmer dimmer;
+  return dimmer;
+}
+
+// Keeps a button at least as wide as its caption in its current font.
+void FitToCaption(QPushButton* button) {
+  const QFontMetrics metrics(button->font());
+  button->setMinimumWidth(metrics.horizontalAdvance(button->text()) + std::max(16, metrics.height()) + 8);
+}
+
+class CaptionFitter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FontChange) FitToCaption(static_cast<QPushButton*>(watched));
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -63,13 +85,23 @@ void SetButtonFactory(ButtonFactory factory) { Factory() = std::move(factory); }
 
 QPushButton* MakeButton(QWidget* parent, const QString& text) {
   QPushButton* button = Factory() ? Factory()(parent) : new QPushButton(parent);
-  button->setText(text);
+  button->installEventFilter(new CaptionFitter(button));
+  SetCaption(button, text);
   return button;
 }
 
+void SetCaption(QPushButton* button, const QString& text) {
+  button->setText(text);
+  FitToCaption(button);
+}
+
+void SetButtonDimmer(ButtonDimmer dimmer) { Dimmer() = std::move(dimmer); }
+
 void SetDimmedWhenDisabled(QPushButton* button, bool enabled) {
   button->setEnabled(enabled);
-  button->setProperty("KLightSB", enabled ? 0 : 50);
+  const int light = enabled ? 0 : 50;
+  button->setProperty("KLightSB", light);
+  if (Dimmer()) Dimmer()(button, light);
 }
 
 }  // namespace ruzaduvo::dialogs

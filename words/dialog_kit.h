@@ -33,13 +33,19 @@ double DialogFontScale(int windowSizeMode);
 void ScaleDialogFont(QWidget* dialog, int windowSizeMode);
 
 // Every dialog button is made here, so that the window can hand in its own
-// owner-drawn button class.
+// owner-drawn button class. A button made here is never narrower than its
+// caption, whatever size the button class suggests, also after a change of
+// font.
 using ButtonFactory = std::function<QPushButton*(QWidget* parent)>;
 void SetButtonFactory(ButtonFactory factory);
 QPushButton* MakeButton(QWidget* parent, const QString& text = {});
+// Sets a button's caption and widens the button to it.
+void SetCaption(QPushButton* button, const QString& text);
 
-// Marks a button as dimmed (drawn at brightness 50 by the owner-drawn
-// button) while it is disabled.
+// Enables a button, or disables it and dims it (brightness 50 on the
+// owner-drawn button, through the dimmer the window hands in).
+using ButtonDimmer = std::function<void(QPushButton* button, int lightPercent)>;
+void SetButtonDimmer(ButtonDimmer dimmer);
 void SetDimmedWhenDisabled(QPushButton* button, bool enabled);
 
 }  // namespace ruzaduvo::dialogs

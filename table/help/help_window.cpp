@@ -57,8 +57,8 @@ HelpWindow::HelpWindow(int language, int windowSizeMode, QWidget* parent) : QDia
 
 void HelpWindow::ApplyLanguage(int language) {
   setWindowTitle(dialogs::Word("Help", language));
-  contents_->setText(dialogs::Word("Help", language));
-  close_->setText(dialogs::WordAt(words::table::kClosePlain, language));
+  dialogs::SetCaption(contents_, dialogs::Word("Help", language));
+  dialogs::SetCaption(close_, dialogs::WordAt(words::table::kClosePlain, language));
 }
 
 void HelpWindow::ShowTopic(int context) { browser_->setSource(HelpTopic(context)); }

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
+#include <map>
 
 #include "options_fixture.h"
 #include "words/dialog_kit.h"
@@ -197,11 +198,15 @@ TEST_F(OptionsDialog, RandomBackSetsForceTheRandomChangeMode) {
 TEST_F(OptionsDialog, DownloadButtonsAreEnabledOnlyWhileThePackIsAbsent) {
   artwork_.presentPacks << "MoxCards06A.dll";
   listener_.downloadsInto = &artwork_;
+  std::map<QPushButton*, int> light;  // what the window's button is told
+  SetButtonDimmer([&light](QPushButton* button, int percent) { light[button] = percent; });
   auto dialog = Open();
+  SetButtonDimmer({});
   QPushButton* present = Control<QPushButton>(*dialog, "Download_MoxCards06A.dll");
   QPushButton* absent = Control<QPushButton>(*dialog, "Download_MoxCards06C.dll");
   EXPECT_FALSE(present->isEnabled());
-  EXPECT_EQ(present->property("KLightSB").toInt(), 50);
+  EXPECT_EQ(light[present], 50);
+  EXPECT_EQ(light[absent], 0);
   ASSERT_TRUE(absent->isEnabled());
   EXPECT_TRUE(absent->toolTip().contains("MoxCards06C.dll"));
   absent->click();
@@ -297,8 +302,17 @@ TEST_F(OptionsDialog, OtherDesignsNeedTheGraphicsPack) {
   EXPECT_FALSE(dialog->HasBackground());
 }
 
-// No caption is cut off in any language at the small or the large size.
+// The window's owner-drawn button suggests 100 x 30 whatever its caption.
+class FixedSizeButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  QSize sizeHint() const override { return {100, 30}; }
+};
+
+// No caption is cut off in any language at the small or the large size, also
+// with the window's own button class.
 TEST_F(OptionsDialog, EveryCaptionFitsItsControl) {
+  SetButtonFactory([](QWidget* parent) { return new FixedSizeButton(parent); });
   for (int mode : {1, 5}) {
     for (int language = 0; language < 10; ++language) {
       SCOPED_TRACE(testing::Message() << "size " << mode << ", language " << language);
@@ -317,6 +331,11 @@ TEST_F(OptionsDialog, EveryCaptionFitsItsControl) {
           if (!control->isVisibleTo(shown)) continue;
           EXPECT_GE(control->width(), control->sizeHint().width()) << control->objectName().toStdString();
         }
+        for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+          if (!button->isVisibleTo(shown)) continue;
+          EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8)
+              << button->text().toStdString();
+        }
         shown->hide();
       }
       QTabBar* tabs = dialog->Pages()->tabBar();
@@ -325,6 +344,7 @@ TEST_F(OptionsDialog, EveryCaptionFitsItsControl) {
       EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), tabs->width());
     }
   }
+  SetButtonFactory({});
 }
 
 TEST_F(OptionsDialog, ReopensOnThePageLastUsed) {
