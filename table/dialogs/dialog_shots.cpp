@@ -16,6 +16,10 @@
 #include "settings/form_speed.h"
 #include "table/dialogs/pack_options_artwork.h"
 #include "table/help/help_window.h"
+#include "words/dialog_kit.h"
+#ifdef RUZADUVO_HAVE_CARDS_BUTTON
+#include "table/widgets/cards_button.h"
+#endif
 
 using namespace ruzaduvo;
 
@@ -69,6 +73,12 @@ int main(int argc, char** argv) {
     for (const records::HisStr& game : games) records::SaveGames(sample, std::span(&game, 1));
   }
   QDir().mkpath(out);
+#ifdef RUZADUVO_HAVE_CARDS_BUTTON
+  dialogs::SetButtonFactory([](QWidget* parent) { return new table::TMoxCardsButton(parent); });
+  dialogs::SetButtonDimmer([](QPushButton* button, int light) {
+    static_cast<table::TMoxCardsButton*>(button)->SetKLightSB(light);
+  });
+#endif
   packs::PackFolders folders;
   table::PackOptionsArtwork artwork(folders);
   records::HistoryViewState historyState;
