@@ -245,24 +245,9 @@ void TForm1::StartupPart2() {
   WriteSettingsFile();
 
   // Texts, artwork, window colour, sound.
-  SetUiLanguage(words::Language::FromIndex(settings_.LanguageIndex));
-  setWindowTitle(Word("Ruzaduvo"));
-  GenCount->setText(Word("General score"));
-  Quit->setText(Word("Exit to menu"));
-  ChangeName->setText(Word("To change a name"));
-  MSpeed->setText(Word("Speed"));
-  Help->setText(Word("Help"));
-  About->setText(Word("About"));
-  MRadio->setText(Word("Radio"));
-  MChat->setText(Word("Chat"));
-  art_.SetMissingFileText(Word("Can`t find the file"));
+  ApplyLanguage();
   art_.SetMissingFileHandler([this](const QString& text) { Tell(this, text); });
-  auto& a = art_.Settings();
-  a.cardSet = settings_.CardSet;
-  a.backSet = settings_.BackSet;
-  a.backChangeMode = settings_.BackAlwaysOne ? packs::kBackAlwaysOne : packs::kBackByWeekday;
-  a.backgroundPicture = settings_.BackgroundPicture;
-  a.backgroundColour = settings_.BackgroundColour;
+  CopyArtSettings();
   painter_.SetFonts(FontsOf(settings_));
   SetSoundSwitch(SoundOn(settings_));
   flight_.SetSpeed(settings_.FlightSpeed);
@@ -829,13 +814,18 @@ void TForm1::ApplyCursors() {
   (handCursor_ ? own.Hand() : own.Arrow()).Attach(this);
 }
 
-void TForm1::ApplyArtwork() {
+void TForm1::CopyArtSettings() {
   auto& a = art_.Settings();
   a.cardSet = settings_.CardSet;
   a.backSet = settings_.BackSet;
   a.backChangeMode = settings_.BackAlwaysOne ? packs::kBackAlwaysOne : packs::kBackByWeekday;
   a.backgroundPicture = settings_.BackgroundPicture;
   a.backgroundColour = settings_.BackgroundColour;
+}
+
+void TForm1::ApplyArtwork() {
+  CopyArtSettings();
+  auto& a = art_.Settings();
   art_.LoadBackground(menuShowing_ || !state_.TableActive ? settings_.MenuDesign + 1 : settings_.TableDesign + 1);
   art_.LoadCardSet();
   // A missing pack sends the choice back to what could be loaded.

@@ -121,6 +121,7 @@ class TForm1 : public QWidget {
   void UpdateCursor(QPoint p);
   void ShowAreaHint(QPoint p, QPoint global);
   void WriteSettingsFile();
+  void CopyArtSettings();  // the artwork settings handed to the loader
   void Stop(const QString& message);
   records::PlayerFile& GameFile();
   // Runs a step of the game unless another is running or a card flies.
