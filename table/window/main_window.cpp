@@ -745,6 +745,8 @@ namespace ruzaduvo::table {
 
 // ------------------------------------------------ options and other windows
 
+settings::OptionsListener* TForm1::OptionsListener() { return optionsListener_.get(); }
+
 void TForm1::Button10Click() {
   table::PlayEffect("WOpenFo", false);
   dialogs_->OpenOptions(optionsListener_.get());

@@ -15,6 +15,7 @@
 #include "records/counters.h"
 #include "records/player_file.h"
 #include "settings/settings_file.h"
+#include "settings/options_listener.h"
 #include "settings/settings_store.h"
 #include "table/drawing/table_painter.h"
 #include "table/packs/artwork.h"
@@ -88,6 +89,8 @@ class TForm1 : public QWidget {
   void ApplyFontsSetting();
   void RedrawMenu();
   DialogHost* Dialogs() { return dialogs_.get(); }
+  settings::SettingsStore* Store() { return store_.get(); }
+  settings::OptionsListener* OptionsListener();
   void Button10Click();  // options
   void BHistoryClick();
   void MSpeedClick();
