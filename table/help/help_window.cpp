@@ -21,6 +21,7 @@ QUrl HelpTopic(int context) {
     case 1: return QUrl(QStringLiteral("qrc:/help/menu.html"));
     case 2: return QUrl(QStringLiteral("qrc:/help/table.html"));
     case 5: return QUrl(QStringLiteral("qrc:/help/rules.html#discard"));
+    case 6: return QUrl(QStringLiteral("qrc:/help/lan.html"));
     default: return HelpContents();
   }
 }

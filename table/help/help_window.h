@@ -20,6 +20,8 @@ inline constexpr char kHelpApology[] =
 // The page of the document for a help context number; the contents for a
 // number that has no topic.
 QUrl HelpTopic(int context);
+// The help on LAN games and opening a port, for the start dialog's "?".
+inline constexpr int kHelpLan = 6;
 QUrl HelpContents();
 
 class HelpWindow : public QDialog {

@@ -18,6 +18,7 @@
 #include "records/formats.h"
 #include "table/sound/sound.h"
 #include "table/dialogs/dialog_host.h"
+#include "table/help/help_window.h"
 #include "table/window/demo_player.h"
 #include "table/window/window_options.h"
 #include "words/dialog_kit.h"
@@ -385,6 +386,12 @@ void TForm1::PlayerClick(int slot) {
       return QString::fromStdString(client.ReadOwnAddress()).trimmed();
     };
     dialog.OwnAddressHint = QString::fromStdString(online::BuiltInAddresses().ownAddress);
+    // "?": how to open a port for LAN games, in the help of our own.
+    dialog.OnHelp = [this, &dialog] {
+      HelpWindow help(settings_.LanguageIndex, settings_.WindowSizeMode, &dialog);
+      help.ShowTopic(kHelpLan);
+      help.exec();
+    };
     dialog.OnLanOk = [this](TFormPassword& d) {
       // The name travels as the start dialog accepted it, padded to 20.
       const std::string name =
