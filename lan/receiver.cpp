@@ -9,6 +9,11 @@ void Receiver::Process() {
 }
 
 void Receiver::Apply(const Message& m) {
+  ApplyMessage(m);
+  events_.MessageApplied();
+}
+
+void Receiver::ApplyMessage(const Message& m) {
   switch (m.kind) {
     case Message::Kind::Chat:
       events_.ChatArrived(role_ == Role::Guest ? 1 : 2, m.text);

@@ -26,6 +26,8 @@ class ReceiverEvents {
   virtual void HostAnswered(const std::string& name) = 0;
   // Guest: a deal is about to be started on the table.
   virtual void DealArriving() = 0;
+  // A message has been applied (or refused).
+  virtual void MessageApplied() {}
 };
 
 // Where the connection stands.
@@ -48,6 +50,7 @@ class Receiver {
   void Apply(const Message& message);
 
  private:
+  void ApplyMessage(const Message& message);
   void ApplyWord(std::string_view word);
   void ApplyDeal(std::string_view message);
 

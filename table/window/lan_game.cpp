@@ -149,4 +149,8 @@ void LanGame::HostAnswered(const std::string& name) {
 
 void LanGame::DealArriving() { hooks_.dealArriving(); }
 
+void LanGame::MessageApplied() {
+  if (hooks_.applied) hooks_.applied();
+}
+
 }  // namespace ruzaduvo::table

@@ -23,6 +23,7 @@ struct LanHooks {
   std::function<void(int side, const std::string& line)> chat;
   std::function<void()> dealArriving;
   std::function<void()> peerLost;                       // the other side went away
+  std::function<void()> applied;                        // a received message was applied
 };
 
 class LanGame : public QObject, public lan::ReceiverEvents {
@@ -53,6 +54,7 @@ class LanGame : public QObject, public lan::ReceiverEvents {
   void GuestGreeted(const std::string& name) override;
   void HostAnswered(const std::string& name) override;
   void DealArriving() override;
+  void MessageApplied() override;
 
  private:
   void ConnectGuest();

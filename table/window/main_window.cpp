@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QKeyEvent>
 #include <QToolTip>
+#include <fstream>
 #include <iostream>
 
 #include "common/cp1251.h"
@@ -22,6 +23,7 @@
 #include "table/window/demo_player.h"
 #include "table/window/window_options.h"
 #include "words/dialog_kit.h"
+#include "lan/state_digest.h"
 #include "table/window/lan_game.h"
 #include "table/window/messages.h"
 #include "table/window/result_dialogs.h"
@@ -62,8 +64,21 @@ void TForm1::Step(F&& step) {
   stepRunning_ = true;
   step();
   stepRunning_ = false;
+  LogSharedState();
   // What the other machine sent meanwhile is applied now, in order.
   if (lan_) lan_->Drain();
+}
+
+// With RUZADUVO_STATE_LOG set, a LAN game writes the shared part of its state
+// after every step to that file, one line per change: two machines in step
+// write the same lines (the end-to-end test compares them).
+void TForm1::LogSharedState() {
+  static const QByteArray file = qgetenv("RUZADUVO_STATE_LOG");
+  if (file.isEmpty() || !state_.IsNetwork() || !state_.TableActive) return;
+  const std::string line = lan::SharedStateDigest(state_);
+  if (line == lastStateLine_) return;
+  lastStateLine_ = line;
+  std::ofstream(file.toStdString(), std::ios::app) << line << "\n";
 }
 
 // ------------------------------------------------------ start-up, part 1
@@ -142,6 +157,7 @@ TForm1::TForm1(WindowOptions options)
   };
   hooks.dealArriving = [this] { Timer1.start(200); };
   hooks.peerLost = [this] { PeerLost(); };
+  hooks.applied = [this] { LogSharedState(); };
   lan_ = std::make_unique<LanGame>(state_, *cycle_, hooks);
 
   chatEdit_ = new QLineEdit(this);

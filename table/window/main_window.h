@@ -125,6 +125,8 @@ class TForm1 : public QWidget {
   void ShowAreaHint(QPoint p, QPoint global);
   void WriteSettingsFile();
   void CopyArtSettings();  // the artwork settings handed to the loader
+  void LogSharedState();
+  std::string lastStateLine_;
   void Stop(const QString& message);
   records::PlayerFile& GameFile();
   // Runs a step of the game unless another is running or a card flies.

@@ -45,10 +45,11 @@ int FreePort() {
 }
 
 // The game program, started in the background with its output in `log`.
-pid_t Start(const std::vector<std::string>& args, const fs::path& log) {
+pid_t Start(const std::vector<std::string>& args, const fs::path& log, const fs::path& stateLog = {}) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!stateLog.empty()) ::setenv("RUZADUVO_STATE_LOG", stateLog.c_str(), 1);
     std::vector<char*> argv;
     std::string program = RUZADUVO_GAME;
     argv.push_back(program.data());
@@ -98,12 +99,18 @@ TEST_P(LanGame, HostAndGuestPlayAWholeGameAndKeepOppositeResults) {
   const fs::path host = base_ / "host", guest = base_ / "guest";
   const pid_t h = Start({"--home", host.string(), "--demo", "1", "--lan-host", std::to_string(port), "--variant",
                          std::to_string(GetParam())},
-                        base_ / "host.log");
+                        base_ / "host.log", base_ / "host.states");
   const pid_t g = Start({"--home", guest.string(), "--demo", "1", "--lan-guest", "127.0.0.1:" + std::to_string(port)},
-                        base_ / "guest.log");
+                        base_ / "guest.log", base_ / "guest.states");
   const int hostExit = Wait(h), guestExit = Wait(g);
   ASSERT_EQ(hostExit, 0) << ReadAll(base_ / "host.log");
   ASSERT_EQ(guestExit, 0) << ReadAll(base_ / "guest.log");
+
+  // Both tables went through the same states, step by step.
+  const auto hostStates = common::SplitLines(ReadAll(base_ / "host.states"));
+  const auto guestStates = common::SplitLines(ReadAll(base_ / "guest.states"));
+  EXPECT_GT(hostStates.size(), 40u);
+  EXPECT_EQ(hostStates, guestStates);
 
   const Result atHost = OnlyHistoryRow(host), atGuest = OnlyHistoryRow(guest);
   EXPECT_EQ(atHost.player, "Demo/Demo");

@@ -1,4 +1,5 @@
 #include "lan/receiver.h"
+#include "lan/state_digest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +15,6 @@ namespace {
 
 using engine::GameState;
 using engine::TableMode;
-
-// The parts of a game state both machines must agree on, seen from one side.
-std::string Snapshot(const GameState& s, bool mirrored) {
-  const int me = mirrored ? 1 : 2, other = mirrored ? 2 : 1;
-  auto stage = [&](int st) {
-    if (!mirrored) return st;
-    if (st == 1 || st == 2) return 3 - st;
-    if (st == 11 || st == 12) return 23 - st;
-    return st;
-  };
-  // The result step is each machine's own: 8 and 9 count as one.
-  std::ostringstream out;
-  out << "stage " << (s.Stage == engine::kStageResultShown ? 8 : stage(s.Stage)) << " phase " << s.DealPhase << " deal " << s.DealNo << " score " << s.Score[me]
-      << ":" << s.Score[other] << " hands " << s.HandCount[me] << ":" << s.HandCount[other] << " next " << s.PlayNext
-      << " over " << s.GameOver;
-  for (int k = 1; k < s.PlayNext; ++k) out << " " << int(s.PlayRanks[k]);
-  return out.str();
-}
 
 // One machine: its game, its receive loop and the bytes it has still to read.
 struct Machine : ReceiverEvents {
@@ -145,7 +128,7 @@ TEST_P(TwoMachines, PlayAWholeGameAndAgreeAtEveryStep) {
   for (int step = 0; step < 20000; ++step) {
     const bool moved = Move(host) || Move(guest);
     Exchange();
-    ASSERT_EQ(Snapshot(host.state, false), Snapshot(guest.state, true)) << "after step " << step;
+    ASSERT_EQ(SharedStateDigest(host.state), SharedStateDigest(guest.state)) << "after step " << step;
     if (!moved) break;
   }
   EXPECT_EQ(host.state.Stage, engine::kStageResultShown);
@@ -177,7 +160,7 @@ TEST_P(HostReceiving, TwoDiscardsInOneReadAreAppliedInOrder) {
 TEST_P(HostReceiving, WordsThatDoNotFitTheGameChangeNothing) {
   Pair();
   host.cycle.PressAction();
-  const std::string before = Snapshot(host.state, false);
+  const std::string before = SharedStateDigest(host.state);
   const std::string garbage[] = {
       "hbegin", "hbhod2", "hhva12", "hocri2",   // the host's own steps, sent by the guest
       "hcri02", "hcri92", "hcriX2",             // no such slot
@@ -189,7 +172,7 @@ TEST_P(HostReceiving, WordsThatDoNotFitTheGameChangeNothing) {
   for (const std::string& g : garbage) {
     host.receiver.Append(g);
     host.receiver.Process();
-    EXPECT_EQ(Snapshot(host.state, false), before) << g;
+    EXPECT_EQ(SharedStateDigest(host.state), before) << g;
   }
 }
 
@@ -215,10 +198,10 @@ TEST(GuestReceiving, ADealIsTakenOnlyWhenTheGuestWaitsForOne) {
   bool dealt = false;  // the first card of the deck is the guest's, wherever sorting put it
   for (int slot = 1; slot <= 5; ++slot) dealt = dealt || guest.state.HandCards[2][slot] == deal.cards[1];
   EXPECT_TRUE(dealt);
-  const std::string before = Snapshot(guest.state, false);
+  const std::string before = SharedStateDigest(guest.state);
   guest.receiver.Append(DealMessage(deal));  // mid-deal: refused
   guest.receiver.Process();
-  EXPECT_EQ(Snapshot(guest.state, false), before);
+  EXPECT_EQ(SharedStateDigest(guest.state), before);
 }
 
 TEST(ChatLines, ComeWithTheSideThatTypedThem) {
