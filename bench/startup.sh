@@ -25,8 +25,12 @@ time_to_map() {
   start=$(date +%s%N)
   "$program" "$@" >/dev/null 2>&1 &
   pid=$!
-  # xdotool's own --sync polls only twice a second: poll faster here.
-  until xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1; do sleep 0.005; done
+  # xdotool's own --sync polls only twice a second: poll faster here, but not
+  # so fast that the X server turns the program's own connection away.
+  until xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1; do
+    if ! kill -0 $pid 2>/dev/null; then echo "$program did not start" >&2; exit 1; fi
+    sleep 0.01
+  done
   end=$(date +%s%N)
   kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
   echo $(((end - start) / 1000000))
