@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <cmath>
 
+#include "common/rounding.h"
+
 namespace ruzaduvo::packs {
 namespace {
 
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+using common::RoundHalfEven;
 
 int FaceIndex(int rank, int suit) { return rank * kSuits + suit; }
 

@@ -1,0 +1,83 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace ruzaduvo::app {
+
+namespace {
+
+std::optional<int> Number(const std::string& text, int low, int high) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& arguments) {
+  ParseResult result;
+  Options& o = result.options;
+  if (!arguments.empty()) o.qtArguments.push_back(arguments[0]);
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    std::string word = arguments[i];
+    std::string value;
+    bool inlineValue = false;
+    if (word.rfind("--", 0) == 0) {
+      if (auto eq = word.find('='); eq != std::string::npos) {
+        value = word.substr(eq + 1);
+        word = word.substr(0, eq);
+        inlineValue = true;
+      }
+    }
+    auto take = [&]() -> std::optional<std::string> {
+      if (inlineValue) return value;
+      if (i + 1 >= arguments.size()) return std::nullopt;
+      return arguments[++i];
+    };
+    if (word == "--help" || word == "-h") {
+      o.help = true;
+    } else if (word == "--version" || word == "-v") {
+      o.version = true;
+    } else if (word == "--home") {
+      auto dir = take();
+      if (!dir || dir->empty()) return {o, "--home needs a folder"};
+      o.home = *dir;
+    } else if (word == "--demo") {
+      auto n = take();
+      auto games = n ? Number(*n, 1, 10000) : std::nullopt;
+      if (!games) return {o, "--demo needs a number of games from 1 to 10000"};
+      o.demoGames = *games;
+    } else if (word == "--variant") {
+      auto n = take();
+      auto cards = n ? Number(*n, 5, 7) : std::nullopt;
+      if (!cards) return {o, "--variant needs 5, 6 or 7 (cards dealt to each player)"};
+      o.variant = *cards;
+    } else if (word.rfind("--", 0) == 0) {
+      return {o, "unknown option " + word + " (see --help)"};
+    } else {
+      o.qtArguments.push_back(arguments[i]);  // Qt's own options, as -platform offscreen
+    }
+  }
+  return result;
+}
+
+std::string UsageText() {
+  return "Usage: ruzaduvo [options]\n"
+         "\n"
+         "Ruzaduvo, the cribbage game: 5, 6 and 7 cards to 61, 121 and 151 points.\n"
+         "\n"
+         "Options:\n"
+         "  --home DIR      the program's folder (settings, player files, history);\n"
+         "                  default $RUZADUVO_HOME, else $XDG_DATA_HOME/MoxGames/Ruzaduvo\n"
+         "  --demo N        play N games unattended as the player \"Demo\", then close\n"
+         "  --variant V     the game for this run and after: 5, 6 or 7 cards\n"
+         "  --version       print the version and exit\n"
+         "  --help          print this text and exit\n"
+         "\n"
+         "Without a display, run with QT_QPA_PLATFORM=offscreen.\n";
+}
+
+std::string VersionText() { return "Ruzaduvo 5.7f\n"; }
+
+}  // namespace ruzaduvo::app

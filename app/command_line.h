@@ -1,0 +1,29 @@
+// The options of the game program.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruzaduvo::app {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> home;  // --home DIR: the program's folder
+  int demoGames = 0;                // --demo N
+  int variant = 0;                  // --variant 5|6|7
+  std::vector<std::string> qtArguments;  // what is left for Qt (-platform, -display, …)
+};
+
+// Parses argv; a bad option gives an error message (for standard error).
+struct ParseResult {
+  Options options;
+  std::string error;
+};
+ParseResult ParseOptions(const std::vector<std::string>& arguments);
+
+std::string UsageText();
+std::string VersionText();
+
+}  // namespace ruzaduvo::app

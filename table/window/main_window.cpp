@@ -1,0 +1,582 @@
+#include "table/window/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+
+#include "common/cp1251.h"
+#include "common/rounding.h"
+#include "common/text_lines.h"
+#include "records/formats.h"
+#include "table/sound/sound.h"
+#include "table/window/demo_player.h"
+#include "table/window/messages.h"
+#include "table/window/result_dialogs.h"
+#include "table/window/start_dialog.h"
+#include "table/window/ui_words.h"
+
+namespace ruzaduvo::table {
+
+using common::RoundHalfEven;
+namespace fs = std::filesystem;
+
+namespace {
+
+packs::PackFolders FoldersFor(const fs::path& programFolder) {
+  packs::PackFolders folders;
+  folders.programDir = QString::fromStdString(programFolder.string());
+  folders.parentDir = QString::fromStdString(programFolder.parent_path().string());
+  return folders;
+}
+
+FontRoles FontsOf(const settings::Settings& s) {
+  FontRoles f;
+  f.decor = {QString::fromStdString(s.DecorFont), s.DecorFontSize};
+  f.serif = {QString::fromStdString(s.SerifFont), s.SerifFontSize};
+  f.fixed = {QString::fromStdString(s.FixedFont), s.FixedFontSize};
+  f.conew = {QString::fromStdString(s.ConewFont), s.ConewFontSize};
+  return f;
+}
+
+bool SoundOn(const settings::Settings& s) { return s.SoundMode == 1 || s.SoundMode == 2; }
+bool MusicOn(const settings::Settings& s) { return s.SoundMode == 1 || s.SoundMode == 3; }
+
+}  // namespace
+
+template <typename F>
+void TForm1::Step(F&& step) {
+  if (stepRunning_ || flight_.Flying()) return;
+  stepRunning_ = true;
+  step();
+  stepRunning_ = false;
+}
+
+// ------------------------------------------------------ start-up, part 1
+
+TForm1::TForm1(WindowOptions options)
+    : options_(std::move(options)),
+      folder_(options_.programFolder),
+      art_(FoldersFor(folder_)),
+      painter_(art_, state_),
+      flight_(*this) {
+  setWindowTitle(QStringLiteral("Ruzaduvo"));
+  setFixedSize(kDesignWidth, kDesignHeight);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  move(0, 0);
+
+  Button7 = new TMoxCardsButton(this);
+  Button8 = new TMoxCardsButton(this);
+  Button7->SetColorSB(TColorSB::DGreen);
+  Button8->SetColorSB(TColorSB::DRed);
+  Button7->hide();
+  Button8->hide();
+  connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+  connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+
+  PopupMenu1 = new QMenu(this);
+  GenCount = PopupMenu1->addAction(QString(), this, &TForm1::GenCountClick);
+  Quit = PopupMenu1->addAction(QString(), this, &TForm1::QuitClick);
+  ChangeName = PopupMenu1->addAction(QString(), this, &TForm1::ChangeNameClick);
+  PopupMenu1->addSeparator();
+  MSpeed = PopupMenu1->addAction(QString());
+  Help = PopupMenu1->addAction(QString());
+  About = PopupMenu1->addAction(QString(), this, [this] {
+    table::PlayEffect("WOpenFo", false);
+    Tell(this, QStringLiteral("Ruzaduvo %1\n\n").arg(QString::fromLatin1(kVersionText)) + Word("Cribbage") +
+                   QStringLiteral("\n\nCard faces: the KDE card decks (kdegames-card-data).\nFonts: Comic Neue, "
+                                  "DejaVu, Liberation, Droid Sans Fallback, Noto Color Emoji.\nVoices: eSpeak NG."),
+         Word("About"));
+  });
+  PopupMenu1->addSeparator();
+  MRadio = PopupMenu1->addAction(QString());
+  MChat = PopupMenu1->addAction(QString());
+  for (QAction* a : {Quit, GenCount, ChangeName, MRadio, MChat, MSpeed, Help}) a->setEnabled(false);
+
+  adapter_ = std::make_unique<TableViewAdapter>(painter_, flight_,
+                                                TableControls{Button7, Button8, Quit, GenCount, ChangeName});
+  adapter_->onPlaceButtons = [this] { PlaceTableButtons(); };
+  adapter_->onNewDeal = [this] { art_.ChooseBackForDeal(); };
+  cycle_ = std::make_unique<engine::DealCycle>(state_, *adapter_, EngineWords());
+  painter_.SetChangedHandler([this](const QRect& r) { update(r); });
+  painter_.SetWords([](const char* english) { return Word(english); });
+
+  menu_ = std::make_unique<MenuScreen>(*this);
+  menu_->onPlayer = [this](int slot) { PlayerClick(slot); };
+  menu_->onExit = [this] { close(); };
+  menu_->onMode = [this] {
+    settings_.ClubOrder = settings_.ClubOrder == 2 ? 1 : 2;
+    DrawMenu();
+  };
+  menu_->Button9->setEnabled(false);   // the world top ten comes with the online services
+  menu_->Button10->setEnabled(false);  // options and history come with their windows
+  menu_->BHistory->setEnabled(false);
+
+  connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  connect(&Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+  Timer1.start(20);
+
+  if (options_.demoGames > 0) {
+    SetUnattended(true);
+    demo_ = std::make_unique<DemoPlayer>(*this, options_.demoGames);
+  }
+}
+
+TForm1::~TForm1() = default;
+
+// ------------------------------------------------------ start-up, part 2
+
+void TForm1::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  const QRect dirty = event->rect();
+  if (firstPaint_) {
+    firstPaint_ = false;
+    // The settings give the language of the title; the rest of the start-up
+    // runs after this first paint so that the window shows at once.
+    settings_ = settings::ReadSettings(folder_ / settings::kSettingsFileName);
+    SetUiLanguage(words::Language::FromIndex(settings_.LanguageIndex));
+    QTimer::singleShot(0, this, &TForm1::StartupPart2);
+  }
+  if (introShowing_) {
+    title_.Paint(p, rect(), Word("Ruzaduvo"));
+    return;
+  }
+  if (flight_.Flying()) {
+    flight_.Paint(p, dirty);
+    return;
+  }
+  p.fillRect(dirty, WindowColour(settings_.BackgroundColour, !art_.TableBackground().isNull(),
+                                 settings_.MenuDesign == 1 ? 2 : 1));
+  painter_.Paint(p, dirty);
+  if (menuShowing_) menu_->Paint(p);
+}
+
+void TForm1::Stop(const QString& message) {
+  stopped_ = true;
+  exitCode_ = 1;
+  Tell(this, message);
+  close();
+}
+
+void TForm1::StartupPart2() {
+  // The player files must be there and whole; a read-only one is used but
+  // never written.
+  auto message = [this](const std::string& text) { Tell(this, Word(text)); };
+  for (const char* name : {records::kLocalPlayerFileName, records::kNetPlayerFileName}) {
+    const fs::path file = folder_ / name;
+    const records::PlayerFileCheck check = records::CheckPlayerFile(file);
+    if (check.state == records::PlayerFileState::Missing || check.state == records::PlayerFileState::Incorrect) {
+      const bool missing = check.state == records::PlayerFileState::Missing;
+      Stop(Word(missing ? "Can`t find the file" : "The incorrect file") + " \"" +
+           QString::fromStdString(file.string()) + "\"!");
+      return;
+    }
+    if (check.state == records::PlayerFileState::ReadOnly)
+      Tell(this, Utf8(records::StartupMessage(check.state, file)));
+  }
+  clubFile_ = std::make_unique<records::PlayerFile>(folder_ / records::kLocalPlayerFileName, message);
+  netFile_ = std::make_unique<records::PlayerFile>(folder_ / records::kNetPlayerFileName, message);
+
+  if (options_.variant == 5 || options_.variant == 6 || options_.variant == 7)
+    settings_.CardsPerHand = options_.variant;
+  WriteSettingsFile();
+
+  // Texts, artwork, window colour, sound.
+  SetUiLanguage(words::Language::FromIndex(settings_.LanguageIndex));
+  setWindowTitle(Word("Ruzaduvo"));
+  GenCount->setText(Word("General score"));
+  Quit->setText(Word("Exit to menu"));
+  ChangeName->setText(Word("To change a name"));
+  MSpeed->setText(Word("Speed"));
+  Help->setText(Word("Help"));
+  About->setText(Word("About"));
+  MRadio->setText(Word("Radio"));
+  MChat->setText(Word("Chat"));
+  art_.SetMissingFileText(Word("Can`t find the file"));
+  art_.SetMissingFileHandler([this](const QString& text) { Tell(this, text); });
+  auto& a = art_.Settings();
+  a.cardSet = settings_.CardSet;
+  a.backSet = settings_.BackSet;
+  a.backChangeMode = settings_.BackAlwaysOne ? packs::kBackAlwaysOne : packs::kBackByWeekday;
+  a.backgroundPicture = settings_.BackgroundPicture;
+  a.backgroundColour = settings_.BackgroundColour;
+  painter_.SetFonts(FontsOf(settings_));
+  SetSoundSwitch(SoundOn(settings_));
+  flight_.SetSpeed(settings_.FlightSpeed);
+  adapter_->SetFlyCards(settings_.FlyCards);
+  if (MusicOn(settings_) && !PrepareMusic()) Tell(this, Word("Can`t create music file!"));
+  Timer2.start(1000);
+  startupDone_ = true;
+}
+
+void TForm1::WriteSettingsFile() {
+  settings::WriteSettings(folder_ / settings::kSettingsFileName, settings_, stopped_,
+                          [this](const std::string& text) { Tell(this, Word(text)); });
+}
+
+// ------------------------------------------------------------- screens
+
+void TForm1::Image1Click() {
+  if (!introShowing_ || !startupDone_) return;
+  Timer1.stop();
+  introShowing_ = false;
+  ApplyWindowSize(settings_.WindowSizeMode);
+  MRadio->setEnabled(false);  // the radio and the chat come with their windows
+  MChat->setEnabled(false);
+  DrawMenu();
+  Timer1.start(20);
+}
+
+void TForm1::ApplyWindowSize(int mode) {
+  QSize work(kDesignWidth, kDesignHeight);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) work = screen->availableGeometry().size();
+  const TableScales scales = ScalesFor(mode, work);
+  settings_.WindowSizeMode = scales.windowSizeMode;
+  setFixedSize(scales.client);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect avail = screen->availableGeometry();
+    move(avail.left() + RoundHalfEven((avail.width() - frameGeometry().width()) / 2.0),
+         avail.top() + RoundHalfEven((avail.height() - frameGeometry().height()) / 2.0));
+  }
+  art_.SetTableSize(scales.windowSizeMode, scales.scale, scales.client);
+  art_.LoadBackground(menuShowing_ || !state_.TableActive ? settings_.MenuDesign + 1 : settings_.TableDesign + 1);
+  art_.LoadCardSet();
+  painter_.SetScales(scales);
+  SetDialogScale(std::min(scales.scale, 1.6));
+  ApplyFonts();
+  if (menuShowing_) DrawMenu();
+  update();
+}
+
+void TForm1::ApplyFonts() {
+  const auto& s = painter_.Layout().Scales();
+  const FontRoles& fonts = painter_.Fonts();
+  const double f = s.windowSizeMode == 1 ? 1.0 : 0.9;
+  const int height = RoundHalfEven(fonts.ScaledFontSize(20, FontRole::Decor) * s.scale * f);
+  Button7->setFont(fonts.Font(FontRole::Decor, height));
+  Button8->setFont(fonts.Font(FontRole::Decor, height, true));
+}
+
+void TForm1::PlaceTableButtons() {
+  Button7->setGeometry(painter_.Layout().ActionButtonRect());
+  Button8->setGeometry(painter_.Layout().ExitButtonRect());
+}
+
+records::PlayerFile& TForm1::GameFile() { return settings_.Multiplayer ? *netFile_ : *clubFile_; }
+
+records::PlayerLines TForm1::PlayerLines() const {
+  const records::PlayerFile* file = settings_.Multiplayer ? netFile_.get() : clubFile_.get();
+  if (!file) return {};
+  return file->Read().value_or(records::PlayerLines{});
+}
+
+int TForm1::SlotOfPlayer(const QString& name) const {
+  const records::PlayerLines lines = PlayerLines();
+  for (int k = 1; k <= records::kRecordCount && k <= static_cast<int>(lines.size()); ++k)
+    if (auto record = records::ParseRecordLine(lines[k - 1]); record && StoredName(record->name) == name) return k;
+  return engine::kSlotNewPlayer;
+}
+
+void TForm1::DrawMenu() {
+  menuShowing_ = true;
+  ShowTable(false);
+  MenuLook look;
+  look.menuDesign = settings_.MenuDesign == 1 ? 2 : 1;
+  look.newButtons = settings_.NewButtons;
+  look.byRating = settings_.ClubOrder == 2;
+  look.network = settings_.Multiplayer;
+  look.gifAnimation = settings_.GifAnimation;
+  look.currentSlot = currentSlot_;
+  menu_->DrawMenuScreen(painter_.Layout(), painter_.Fonts(), look, PlayerLines());
+  for (QAction* a : {Quit, GenCount, ChangeName}) a->setEnabled(false);
+  if (MusicOn(settings_)) Music(true);
+  update();
+}
+
+void TForm1::ShowTable(bool on) {
+  painter_.SetTableVisible(on);
+  if (!on) {
+    Button7->hide();
+    Button8->hide();
+  }
+}
+
+// ------------------------------------------------------------- timers
+
+void TForm1::Timer1Timer() {
+  if (introShowing_) {
+    title_.Tick();
+    update();
+    return;
+  }
+  if (!state_.TableActive || !adapter_->TableTimerRunning()) return;
+  Step([this] { cycle_->TimerTick(); });
+}
+
+void TForm1::Timer2Timer() {
+  if (menuShowing_ && MusicOn(settings_) && !MusicPlaying()) Music(true);
+}
+
+// ------------------------------------------------------------- the game
+
+void TForm1::PlayerClick(int slot) {
+  if (!menuShowing_) return;
+  table::PlayEffect("WOpenFo", false);
+  TFormPassword dialog(this, slot, PlayerLines(), lastName_);
+  if (Unattended()) {
+    QTimer::singleShot(300, &dialog, [&dialog] {
+      if (dialog.Edit1->isEnabled()) dialog.Edit1->setText(QStringLiteral("Demo"));
+      dialog.OkClick();
+    });
+  }
+  if (dialog.exec() != QDialog::Accepted) return;
+  lastName_ = dialog.Name();
+  StartGame(slot, dialog.Name(), dialog.Password());
+}
+
+void TForm1::StartGame(int slot, const QString& name, const QString& password) {
+  state_ = engine::GameState{};
+  state_.Mode = engine::TableMode::Local;
+  state_.CardsPerHand = settings_.CardsPerHand;
+  if (slot >= 1 && slot <= records::kRecordCount) {
+    record_ = records::LoadCounters(slot, PlayerLines(), state_);
+  } else {
+    record_ = records::LoadCounters(engine::kSlotNewPlayer, {}, state_);
+    record_.name = common::PadRight(common::Utf8ToCp1251Lossy(name.left(20).toStdString()), 20);
+    record_.password_field = records::PasswordField(PaddedPassword(password));
+  }
+  state_.PlayerNames[2] = StoredName(record_.name).toStdString();
+  currentSlot_ = state_.PlayerSlot;
+
+  Music(false);
+  menu_->Hide();
+  menuShowing_ = false;
+  if (settings_.TableDesign != settings_.MenuDesign) {
+    art_.LoadBackground(settings_.TableDesign + 1);
+  }
+  Timer1.start(200);
+  Step([this] { cycle_->StartDeal(false); });
+  update();
+}
+
+void TForm1::Button7Click() {
+  if (!state_.TableActive) return;
+  Step([this] {
+    if (state_.Stage == engine::kStageDealOver) Timer1.stop();
+    cycle_->PressAction();
+    if (!Timer1.isActive()) Timer1.start(200);
+  });
+}
+
+void TForm1::Button8Click() {
+  if (!state_.GameOver || state_.Stage != engine::kStageResultShown) return;
+  Step([this] { GameOverHandling(); });
+}
+
+void TForm1::ImageCards2MouseUp(Qt::MouseButton button, int slot) {
+  if (!state_.TableActive || slot < 1) return;
+  if (button == Qt::RightButton) {
+    SpeakCard(state_.HandCards[2][slot], UiLanguage().Index(), false);
+    return;
+  }
+  if (button == Qt::LeftButton) Step([this, slot] { cycle_->ClickOwnCard(slot); });
+}
+
+void TForm1::GameOverHandling() {
+  state_.TableActive = false;
+  ShowTable(false);
+  records::GameOverInput input;
+  input.kind = records::GameKind::Local;
+  input.record = record_;
+  input.history_name = StoredName(record_.name).toStdString();
+  records::PlayerFile& file = GameFile();
+  const records::GameOverOutcome outcome = records::GameOverHandling(
+      state_, input, &file, folder_, [this](const std::string& text) { Tell(this, Word(text)); });
+  const int d = state_.GameDiff;
+  if (!outcome.series_ended) {
+    if (d > 0) table::PlayEffect("WKoGood", false);
+    else if (d < 0) table::PlayEffect("WKoBads", false);
+  }
+  // The record may have moved in the list.
+  currentSlot_ = 0;
+  const std::string line = records::GameOverRecordLine(state_, record_);
+  if (auto lines = file.Read())
+    for (int k = 1; k <= records::kRecordCount; ++k)
+      if (auto r = records::ParseRecordLine((*lines)[k - 1]); r && r->name == record_.name) currentSlot_ = k;
+  // The menu is drawn first, so that the end of a series shows over it.
+  BackToMenu();
+  if (outcome.series_ended) {
+    table::PlayEffect(TFormEndGame::EffectFor(outcome.series.SeriesPlace), false);
+    TFormEndGame dialog(this, outcome.series.SeriesPlace, outcome.series.SeriesScore,
+                        settings_.Multiplayer ? SeriesGameKind::Lan : SeriesGameKind::Local);
+    RunModal(dialog, 1500);
+  }
+  if (demo_) demo_->GameFinished();
+}
+
+void TForm1::BackToMenu() {
+  state_.TableActive = false;
+  adapter_->SetTableTimer(false);
+  Timer1.start(20);
+  if (settings_.TableDesign != settings_.MenuDesign) art_.LoadBackground(settings_.MenuDesign + 1);
+  DrawMenu();
+}
+
+void TForm1::QuitClick() {
+  if (introShowing_ || menuShowing_) return;
+  table::PlayEffect("WOpenFo", false);
+  if (!Ask(this, Word("You want to leave in the main menu?") + "\n" + Word("All datas for want of it will be lost!")))
+    return;
+  if (state_.TableActive && !state_.GameOver) GameFile().RemoveRecord(state_.PlayerSlot);
+  currentSlot_ = 0;
+  BackToMenu();
+}
+
+void TForm1::GenCountClick() {
+  if (!state_.TableActive) return;
+  table::PlayEffect("WOpenFo", false);
+  TFormCount dialog(this, StoredName(record_.name), records::CountLocal(state_));
+  RunModal(dialog);
+}
+
+void TForm1::ChangeNameClick() {
+  if (!state_.TableActive) return;
+  table::PlayEffect("WOpenFo", false);
+  TFormPassword dialog(this, engine::kSlotNewPlayer, {}, StoredName(record_.name));
+  if (RunModal(dialog) != QDialog::Accepted) return;
+  record_.name = common::PadRight(common::Utf8ToCp1251Lossy(dialog.Name().left(20).toStdString()), 20);
+  record_.password_field = records::PasswordField(PaddedPassword(dialog.Password()));
+  const int slot = state_.PlayerSlot;
+  if (slot >= 1 && slot <= records::kRecordCount) {
+    if (auto lines = GameFile().Read()) {
+      if (auto old = records::ParseRecordLine((*lines)[slot - 1])) {
+        const std::string line = records::RecordLine(record_.name, old->rating_micro, old->kon, old->score,
+                                                     record_.password_field);
+        GameFile().RefileRecord(slot, line, false);
+        // The record keeps its rating, so it may land on another line.
+        if (auto after = GameFile().Read())
+          for (int k = 1; k <= records::kRecordCount; ++k)
+            if ((*after)[k - 1] == line) state_.PlayerSlot = currentSlot_ = k;
+      }
+    }
+  }
+  lastName_ = dialog.Name();
+  state_.PlayerNames[2] = StoredName(record_.name).toStdString();
+  Tell(this, Word("Your name and/or the password were successfully changed!\n\rNew name: ").replace("\n\r", "\n") +
+                 StoredName(record_.name));
+  painter_.SayBubble(2, StoredName(record_.name), 'y');
+}
+
+// ------------------------------------------------------------- input
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+  if (introShowing_) return;
+  QWidget::mousePressEvent(event);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+  if (introShowing_) {
+    Image1Click();
+    return;
+  }
+  if (!state_.TableActive || !painter_.TableVisible()) return;
+  const QPoint p = event->position().toPoint();
+  if (painter_.InHandRow(2, p)) {
+    ImageCards2MouseUp(event->button(), painter_.CardAtX(2, p.x()));
+    UpdateCursor(p);
+  } else if (event->button() == Qt::RightButton) {
+    VoiceAt(p, false);
+  }
+}
+
+void TForm1::VoiceAt(QPoint p, bool) {
+  const int stage = state_.Stage;
+  engine::CardCode card;
+  if (painter_.InHandRow(1, p)) {
+    if (stage >= 4 && stage <= 9) {
+      const int slot = painter_.CardAtX(1, p.x());
+      if (slot > 0) card = state_.HandCards[1][slot];
+    }
+  } else if (painter_.OverDeck(p)) {
+    if (stage > 3) card = state_.Starter;
+  } else if (stage == 11 || stage == 12) {
+    if (const int n = painter_.PlayedCardAt(p)) card = state_.PlayCards[n];
+  } else if (stage >= 7 && stage <= 9) {
+    if (const int k = painter_.CribCardAt(p)) card = state_.CribCards[k];
+  }
+  if (!card.IsEmpty()) SpeakCard(card, UiLanguage().Index(), false);
+}
+
+void TForm1::UpdateCursor(QPoint p) {
+  bool hand = false;
+  if (state_.TableActive && painter_.InHandRow(2, p) && state_.DealPhase == 2) {
+    const int slot = painter_.CardAtX(2, p.x());
+    if (slot > 0 && state_.Stage == engine::kStageSeat2Discards) hand = true;
+    if (slot > 0 && state_.Stage == engine::kStageSeat2Plays && cycle_->CardFits(state_.HandValues[2][slot]))
+      hand = true;
+  }
+  setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TForm1::ShowAreaHint(QPoint p, QPoint global) {
+  if (!painter_.TableVisible()) return;
+  const TableLayout& l = painter_.Layout();
+  QString hint;
+  if (l.AreaRect(Area::Kon).contains(p)) {
+    hint = Word("Current game") + "\n" + adapter_->RoundHint();
+  } else {
+    for (int seat = 1; seat <= 2; ++seat) {
+      const QRect tab = l.PanelRect(seat);
+      if (!tab.contains(p)) continue;
+      const int y = p.y() - tab.top();
+      if (y < l.S(48)) hint = Word("Points of a current Round");
+      else hint = Word("Numbers");
+    }
+  }
+  if (hint.isEmpty()) QToolTip::hideText();
+  else QToolTip::showText(global, hint, this);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  UpdateCursor(p);
+  ShowAreaHint(p, event->globalPosition().toPoint());
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+  if (introShowing_) Image1Click();
+  else QWidget::keyReleaseEvent(event);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  const QPoint p = event->pos();
+  if (introShowing_) return;
+  if (painter_.InHandRow(1, p) || painter_.InHandRow(2, p) || painter_.OverTableOrDeck(p)) return;
+  PopupMenu1->popup(event->globalPos());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  const bool inGame = !introShowing_ && !menuShowing_ && !stopped_;
+  if (inGame && !closingAsked_) {
+    table::PlayEffect("WOpenFo", false);
+    if (!Ask(this, Word("You want to leave from game?") + " " + Word("All datas for want of it will be lost!"))) {
+      event->ignore();
+      return;
+    }
+  }
+  Timer1.stop();
+  Timer2.stop();
+  Music(false);
+  DeleteMusicFile();
+  if (!stopped_) WriteSettingsFile();
+  if (inGame && state_.TableActive && !state_.GameOver) GameFile().RemoveRecord(state_.PlayerSlot);
+  event->accept();
+}
+
+}  // namespace ruzaduvo::table

@@ -1,0 +1,132 @@
+// TForm1: the program's one permanent window. It owns the game state and
+// shows in turn the title screen, the main menu screen and the table; it
+// turns clicks, the pop-up menu and the timer into the deal cycle's steps,
+// and hands a finished game to the result handling.
+#pragma once
+
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+#include "engine/deal_cycle.h"
+#include "records/counters.h"
+#include "records/player_file.h"
+#include "settings/settings_file.h"
+#include "table/drawing/table_painter.h"
+#include "table/packs/artwork.h"
+#include "table/window/card_flight.h"
+#include "table/window/menu_screen.h"
+#include "table/window/table_view_adapter.h"
+#include "table/window/title_screen.h"
+
+namespace ruzaduvo::table {
+
+class DemoPlayer;
+
+struct WindowOptions {
+  std::filesystem::path programFolder;
+  int demoGames = 0;       // --demo N: play N games unattended, then close
+  int variant = 0;         // --variant 5|6|7, stored in the settings; 0 keeps them
+};
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm1(WindowOptions options);
+  ~TForm1() override;
+
+  // The exit code the program ends with (1 after a stop at start-up).
+  int ExitCode() const { return exitCode_; }
+
+  bool IntroShowing() const { return introShowing_; }
+  bool MenuShowing() const { return menuShowing_; }
+  bool StartupDone() const { return startupDone_; }
+  bool Busy() const { return stepRunning_ || flight_.Flying(); }
+  const engine::GameState& State() const { return state_; }
+  const settings::Settings& Settings() const { return settings_; }
+  const TablePainter& Painter() const { return painter_; }
+  TablePainter& Painter() { return painter_; }
+  MenuScreen& Menu() { return *menu_; }
+  TMoxCardsButton* Button7 = nullptr;  // the action button
+  TMoxCardsButton* Button8 = nullptr;  // the exit button
+  QMenu* PopupMenu1 = nullptr;
+  QAction *GenCount, *Quit, *ChangeName, *MSpeed, *Help, *About, *MRadio, *MChat;
+
+  // Handlers (public so that tests and the demo reach them as a click does).
+  void Image1Click();  // leave the title screen
+  void Button7Click();
+  void Button8Click();
+  void PlayerClick(int slot);  // Button1Click .. Button6Click
+  void QuitClick();
+  void GenCountClick();
+  void ChangeNameClick();
+  void ImageCards2MouseUp(Qt::MouseButton button, int slot);
+  // The slot of the player "name" in the club list, 6 when none.
+  int SlotOfPlayer(const QString& name) const;
+  // The player file of the current game mode, as it is on the disk.
+  records::PlayerLines PlayerLines() const;
+
+  // The window size mode 1..5, applied at once (menu or table re-laid out).
+  void ApplyWindowSize(int mode);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void StartupPart2();
+  void Timer1Timer();
+  void Timer2Timer();
+  void DrawMenu();
+  void ShowTable(bool on);
+  void PlaceTableButtons();
+  void ApplyFonts();
+  void StartGame(int slot, const QString& name, const QString& password);
+  void GameOverHandling();
+  void BackToMenu();
+  void VoiceAt(QPoint p, bool bottomHand);
+  void UpdateCursor(QPoint p);
+  void ShowAreaHint(QPoint p, QPoint global);
+  void WriteSettingsFile();
+  void Stop(const QString& message);
+  records::PlayerFile& GameFile();
+  // Runs a step of the game unless another is running or a card flies.
+  template <typename F>
+  void Step(F&& step);
+
+  WindowOptions options_;
+  std::filesystem::path folder_;
+  settings::Settings settings_;
+  packs::Artwork art_;
+  engine::GameState state_;
+  TablePainter painter_;
+  CardFlight flight_;
+  std::unique_ptr<TableViewAdapter> adapter_;
+  std::unique_ptr<engine::DealCycle> cycle_;
+  std::unique_ptr<MenuScreen> menu_;
+  TitleScreen title_;
+  std::unique_ptr<records::PlayerFile> clubFile_, netFile_;
+  records::LoadedRecord record_;
+  QString lastName_;
+  QTimer Timer1, Timer2;
+  std::unique_ptr<DemoPlayer> demo_;
+
+  bool firstPaint_ = true;
+  bool introShowing_ = true;
+  bool menuShowing_ = false;
+  bool startupDone_ = false;
+  bool stopped_ = false;
+  bool stepRunning_ = false;
+  bool closingAsked_ = false;
+  int exitCode_ = 0;
+  int currentSlot_ = 0;
+};
+
+}  // namespace ruzaduvo::table

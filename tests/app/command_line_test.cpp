@@ -1,0 +1,25 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace ruzaduvo::app {
+namespace {
+
+TEST(GameOptions, ReadsEachOptionAndLeavesQtItsOwn) {
+  const auto r = ParseOptions({"ruzaduvo", "--home", "/tmp/x", "--demo=3", "--variant", "7", "-platform", "offscreen"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.options.home, "/tmp/x");
+  EXPECT_EQ(r.options.demoGames, 3);
+  EXPECT_EQ(r.options.variant, 7);
+  EXPECT_EQ(r.options.qtArguments, (std::vector<std::string>{"ruzaduvo", "-platform", "offscreen"}));
+}
+
+TEST(GameOptions, RefusesBadValuesWithAMessage) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"ruzaduvo", "--variant", "4"}, {"ruzaduvo", "--variant"},      {"ruzaduvo", "--demo", "0"},
+      {"ruzaduvo", "--demo", "2x"},   {"ruzaduvo", "--home", ""},     {"ruzaduvo", "--colour", "red"}};
+  for (const auto& words : bad) EXPECT_FALSE(ParseOptions(words).error.empty()) << words.back();
+}
+
+}  // namespace
+}  // namespace ruzaduvo::app
