@@ -12,6 +12,10 @@ namespace {
 // One iconv conversion of a whole text; stops at the first fault.
 Conversion Convert(const char* to, const char* from, std::string_view input) {
   Conversion result;
+  // Both code pages keep ASCII as it is: most texts need no converter at all.
+  bool ascii = true;
+  for (unsigned char c : input) ascii = ascii && c < 0x80;
+  if (ascii) return Conversion{true, std::string(input), input.size()};
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return result;
   std::vector<char> buffer(input.size() * 4 + 16);

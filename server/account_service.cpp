@@ -55,16 +55,15 @@ QString AccountService::Answer(FormRequest& r, const RequestContext&) {
 }
 
 bool AccountService::Exists(const QString& nick) {
-  QSqlQuery q = db_.Query();
-  return db_.Run(q, "SELECT 1 FROM accounts WHERE nick_key = ?", {NickKey(nick)}) && q.next();
+  const auto q = db_.Prepared("SELECT 1 FROM accounts WHERE nick_key = ?", {NickKey(nick)});
+  return q && q->next();
 }
 
 std::optional<QString> AccountService::Authenticate(const QString& nick, const QString& password) {
-  QSqlQuery q = db_.Query();
-  if (!db_.Run(q, "SELECT pw_hash, nick FROM accounts WHERE nick_key = ?", {NickKey(nick)}) || !q.next())
-    return std::nullopt;
-  if (!PasswordMatches(q.value(0).toString(), password)) return std::nullopt;
-  return q.value(1).toString();
+  const auto q = db_.Prepared("SELECT pw_hash, nick FROM accounts WHERE nick_key = ?", {NickKey(nick)});
+  if (!q || !q->next()) return std::nullopt;
+  if (!PasswordMatches(q->value(0).toString(), password)) return std::nullopt;
+  return q->value(1).toString();
 }
 
 std::optional<QString> AccountService::AuthenticatedKey(FormRequest& r) {

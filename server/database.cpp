@@ -76,6 +76,62 @@ std::optional<Database> Database::Open(const QString& url, const QString& sqlite
   return database;
 }
 
+bool Database::Begin() {
+  if (*depth_ == 0 ? db_.transaction() : QSqlQuery(db_).exec(QStringLiteral("SAVEPOINT s%1").arg(*depth_))) {
+    ++*depth_;
+    return true;
+  }
+  return false;
+}
+
+// A commit that fails undoes the transaction (or savepoint) it ends.
+bool Database::Commit() {
+  const int depth = --*depth_;
+  if (depth == 0) {
+    if (db_.commit()) return true;
+    db_.rollback();
+    return false;
+  }
+  QSqlQuery q(db_);
+  if (q.exec(QStringLiteral("RELEASE SAVEPOINT s%1").arg(depth))) return true;
+  q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT s%1").arg(depth));
+  q.exec(QStringLiteral("RELEASE SAVEPOINT s%1").arg(depth));
+  return false;
+}
+
+void Database::Rollback() {
+  const int depth = --*depth_;
+  if (depth == 0) {
+    db_.rollback();
+    return;
+  }
+  QSqlQuery q(db_);
+  q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT s%1").arg(depth));
+  q.exec(QStringLiteral("RELEASE SAVEPOINT s%1").arg(depth));
+}
+
+Database::Statement Database::Prepared(const QString& sql, std::initializer_list<QVariant> values) {
+  auto& slot = (*statements_)[sql];
+  if (!slot) {
+    slot = std::make_shared<QSqlQuery>(db_);
+    slot->setForwardOnly(true);  // rows are read once, in order: no copy of them is kept
+    if (!slot->prepare(sql)) {
+      std::fprintf(stderr, "database: %s: %s\n", qPrintable(sql), qPrintable(slot->lastError().text()));
+      statements_->remove(sql);
+      return Statement();
+    }
+  }
+  QSqlQuery* q = slot.get();
+  int i = 0;
+  for (const QVariant& v : values) q->bindValue(i++, v);
+  if (!q->exec()) {
+    std::fprintf(stderr, "database: %s: %s\n", qPrintable(sql), qPrintable(q->lastError().text()));
+    q->finish();
+    return Statement();
+  }
+  return Statement(q);
+}
+
 bool Database::Run(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values) {
   if (query.lastQuery() != sql && !query.prepare(sql)) {
     std::fprintf(stderr, "database: %s: %s\n", qPrintable(sql), qPrintable(query.lastError().text()));

@@ -3,11 +3,14 @@
 // Opening it brings the schema up to date.
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 #include <optional>
 
 namespace ruzaduvo::server {
@@ -24,19 +27,43 @@ class Database {
 
   // A prepared query with its values bound in order; false (logged) on failure.
   bool Run(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values = {});
+  // A statement prepared once and kept for the connection's life, run with
+  // its values; its rows are read through the handle, which lets go of them
+  // (and of the read it holds) when it goes out of scope. Null on failure.
+  class Statement {
+   public:
+    explicit Statement(QSqlQuery* q = nullptr) : q_(q) {}
+    Statement(Statement&& other) noexcept : q_(std::exchange(other.q_, nullptr)) {}
+    Statement& operator=(Statement&&) = delete;
+    ~Statement() {
+      if (q_) q_->finish();
+    }
+    explicit operator bool() const { return q_ != nullptr; }
+    QSqlQuery* operator->() const { return q_; }
+
+   private:
+    QSqlQuery* q_;
+  };
+  Statement Prepared(const QString& sql, std::initializer_list<QVariant> values = {});
   QSqlQuery Query() { return QSqlQuery(db_); }
 
-  bool Begin() { return db_.transaction(); }
-  bool Commit() { return db_.commit(); }
-  void Rollback() { db_.rollback(); }
+  // Transactions nest: an inner one is a savepoint of the outer, so a
+  // request's own transaction can run inside the batch that commits it.
+  bool Begin();
+  bool Commit();
+  void Rollback();
 
  private:
   Database(QSqlDatabase db, bool postgres) : db_(std::move(db)), postgres_(postgres) {}
   QSqlDatabase db_;
   bool postgres_ = false;
+  std::shared_ptr<int> depth_ = std::make_shared<int>(0);
+  std::shared_ptr<QHash<QString, std::shared_ptr<QSqlQuery>>> statements_ =
+      std::make_shared<QHash<QString, std::shared_ptr<QSqlQuery>>>();
 };
 
-// Runs the body inside one transaction; commits when it returns true.
+// Runs the body inside one transaction; commits when it returns true and
+// rolls back otherwise.
 template <typename Body>
 bool InTransaction(Database& db, Body&& body) {
   if (!db.Begin()) return false;
@@ -44,9 +71,7 @@ bool InTransaction(Database& db, Body&& body) {
     db.Rollback();
     return false;
   }
-  if (db.Commit()) return true;
-  db.Rollback();
-  return false;
+  return db.Commit();
 }
 
 }  // namespace ruzaduvo::server

@@ -64,6 +64,9 @@ std::optional<double> FormRequest::Real(const char* name) const {
 }
 
 QByteArray AnswerBytes(const QString& text) {
+  bool ascii = true;
+  for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
+  if (ascii) return text.toLatin1();
   const std::string bytes = common::Utf8ToCp1251Lossy(text.toStdString());
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "database.h"
+#include "request_log.h"
 #include "server_config.h"
 #include "server_options.h"
 #include "services_server.h"
@@ -57,9 +58,13 @@ int main(int argc, char** argv) {
       },
       [] { QCoreApplication::quit(); });
 
+  StartBufferedLog(&app);
   std::fprintf(stderr, "ruzaduvo-server: listening at %s:%u%s, data in %s, %s\n",
                qPrintable(options->listen.toString()), services.Port(),
                options->tlsCertificate.isEmpty() ? "" : " (HTTPS)", qPrintable(options->dataFolder),
                db->IsPostgres() ? "PostgreSQL" : "SQLite");
-  return QCoreApplication::exec();
+  std::fflush(stderr);
+  const int status = QCoreApplication::exec();
+  std::fflush(stderr);
+  return status;
 }

@@ -1,25 +1,21 @@
 #include "services_server.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <cstdio>
 
 #include "multipart.h"
+#include "request_log.h"
 
 namespace ruzaduvo::server {
 
 namespace {
 
-using Status = QHttpServerResponse::StatusCode;
-
-QHttpServerResponse Text(const QByteArray& body, Status status = Status::Ok) {
-  return QHttpServerResponse("text/plain; charset=windows-1251", body, status);
-}
+using Method = QHttpServerRequest::Method;
 
 QByteArray HeaderOf(const QHttpServerRequest& request, const QByteArray& name) {
   for (const auto& [key, value] : request.headers())
@@ -27,13 +23,18 @@ QByteArray HeaderOf(const QHttpServerRequest& request, const QByteArray& name) {
   return {};
 }
 
-void LogLine(const QHttpServerRequest& request, const QHttpServerResponse& response, qint64 micros) {
-  std::fprintf(stderr, "%s %s %s %s %d %lldB %.2fms\n",
-               qPrintable(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)),
-               qPrintable(request.remoteAddress().toString()),
-               request.method() == QHttpServerRequest::Method::Post ? "POST" : "GET",
-               qPrintable(request.url().path()), static_cast<int>(response.statusCode()),
-               static_cast<long long>(response.data().size()), micros / 1000.0);
+QByteArray StatusText(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 413: return "Payload Too Large";
+    case 422: return "Unprocessable Entity";
+    case 429: return "Too Many Requests";
+    case 503: return "Service Unavailable";
+    default: return "Internal Server Error";
+  }
 }
 
 }  // namespace
@@ -50,58 +51,8 @@ ServicesServer::ServicesServer(const ServerOptions& options, Database& db, const
                                   options_.tourFirstPort > 0 ? options_.tourFirstPort - 1 : 0};
             }),
       photos_(options.dataFolder + "/photos"),
-      flood_(options.floodLimit) {
-  using M = QHttpServerRequest::Method;
-  const std::pair<const char*, FormService*> services[] = {
-      {"/account", &accounts_}, {"/records", &records_}, {"/stat", &stats_}, {"/tour", &tour_}};
-  for (const auto& [path, service] : services) {
-    FormService* s = service;
-    auto handler = [this, s](const QHttpServerRequest& r) { return Serve(*s, r); };
-    Route(QString(path) + "/", M::Post, handler);
-    Route(QString(path), M::Post, handler);
-  }
-  Route("/directory.txt", M::Get, [this](const QHttpServerRequest&) {
-    return QHttpServerResponse("text/plain; charset=utf-8", config_.directoryText.toUtf8());
-  });
-  Route("/news.html", M::Get, [this](const QHttpServerRequest&) {
-    return QHttpServerResponse("text/html; charset=utf-8", config_.NewsPage().toUtf8());
-  });
-  Route("/get_ip.php", M::Get, [](const QHttpServerRequest& r) {
-    bool v4 = false;
-    const quint32 ip4 = r.remoteAddress().toIPv4Address(&v4);
-    return QHttpServerResponse("text/plain", (v4 ? QHostAddress(ip4) : r.remoteAddress()).toString().toLatin1());
-  });
-  Route("/photos/upload", M::Post, [this](const QHttpServerRequest& r) { return UploadPhoto(r); });
-  http_.route("/photos/<arg>", M::Get, [this](const QString& name, const QHttpServerRequest& r) {
-    QElapsedTimer t;
-    t.start();
-    QHttpServerResponse response = Photo(name);
-    LogLine(r, response, t.nsecsElapsed() / 1000);
-    return response;
-  });
-  http_.route("/packs/<arg>", M::Get, [this](const QString& name, const QHttpServerRequest& r) {
-    QElapsedTimer t;
-    t.start();
-    QHttpServerResponse response = Pack(name);
-    LogLine(r, response, t.nsecsElapsed() / 1000);
-    return response;
-  });
-  http_.setMissingHandler([](const QHttpServerRequest& r, QHttpServerResponder&& responder) {
-    LogLine(r, Text("not found", Status::NotFound), 0);
-    responder.write("not found", "text/plain", QHttpServerResponder::StatusCode::NotFound);
-  });
-}
-
-void ServicesServer::Route(const QString& path, QHttpServerRequest::Method method,
-                           std::function<QHttpServerResponse(const QHttpServerRequest&)> handler) {
-  http_.route(path, method, [handler](const QHttpServerRequest& r) {
-    QElapsedTimer t;
-    t.start();
-    QHttpServerResponse response = handler(r);
-    LogLine(r, response, t.nsecsElapsed() / 1000);
-    return response;
-  });
-}
+      flood_(options.floodLimit),
+      batch_(db) {}
 
 bool ServicesServer::Listen(QString* error) {
   if (!options_.tlsCertificate.isEmpty()) {
@@ -117,9 +68,9 @@ bool ServicesServer::Listen(QString* error) {
       *error = "the TLS certificate or key is not PEM";
       return false;
     }
-    http_.sslSetup(cert, key);
+    sslSetup(cert, key);
   }
-  port_ = http_.listen(options_.listen, options_.port);
+  port_ = listen(options_.listen, options_.port);
   if (port_ == 0) {
     *error = QStringLiteral("cannot listen at %1:%2").arg(options_.listen.toString()).arg(options_.port);
     return false;
@@ -127,45 +78,134 @@ bool ServicesServer::Listen(QString* error) {
   return true;
 }
 
-QHttpServerResponse ServicesServer::Serve(FormService& service, const QHttpServerRequest& request) {
-  if (!flood_.Allow(request.remoteAddress())) return Text("busy, try again later", Status::TooManyRequests);
-  const QByteArray body = request.body();
-  if (body.size() > options_.bodyLimit) return Text("request too large", Status::PayloadTooLarge);
-  FormRequest form(body);
-  const QString answer = service.Answer(form, RequestContext{request.remoteAddress()});
-  if (answer.isEmpty()) return Text("unknown request", Status::BadRequest);
-  return Text(AnswerBytes(answer));
+FormService* ServicesServer::ServiceAt(const QString& path) {
+  const QString name = path.endsWith('/') ? path.chopped(1) : path;
+  if (name == "/records") return &records_;
+  if (name == "/account") return &accounts_;
+  if (name == "/stat") return &stats_;
+  if (name == "/tour") return &tour_;
+  return nullptr;
 }
 
-QHttpServerResponse ServicesServer::UploadPhoto(const QHttpServerRequest& request) {
-  if (!flood_.Allow(request.remoteAddress())) return Text("busy, try again later", Status::TooManyRequests);
+ServicesServer::Asked ServicesServer::AskedOf(const QHttpServerRequest& request) {
+  Asked a;
+  a.timer.start();
+  a.remote = request.remoteAddress().toString();
+  a.path = request.url().path();
+  a.post = request.method() == Method::Post;
+  a.close = HeaderOf(request, "Connection").compare("close", Qt::CaseInsensitive) == 0;
+  return a;
+}
+
+bool ServicesServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+  const Asked asked = AskedOf(request);
+  const QString& path = asked.path;
+  if (request.method() == Method::Post) {
+    if (FormService* service = ServiceAt(path)) {
+      PostForm(*service, request, socket);
+      return true;
+    }
+    if (path == "/photos/upload") {
+      Reply(socket, asked, UploadPhoto(request));
+      return true;
+    }
+    return false;
+  }
+  if (request.method() != Method::Get) return false;
+  const Answer answer = Get(path, request);
+  if (answer.status == 404) return false;
+  Reply(socket, asked, answer);
+  return true;
+}
+
+void ServicesServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+  Reply(socket, AskedOf(request), Answer{404, "text/plain", "not found"});
+}
+
+void ServicesServer::PostForm(FormService& service, const QHttpServerRequest& request, QTcpSocket* socket) {
+  Asked asked = AskedOf(request);
+  if (!flood_.Allow(request.remoteAddress())) {
+    Reply(socket, asked, Answer{429, "text/plain", "busy, try again later"});
+    return;
+  }
   const QByteArray body = request.body();
-  if (body.size() > options_.photoLimit) return Text("photo too large", Status::PayloadTooLarge);
+  if (body.size() > options_.bodyLimit) {
+    Reply(socket, asked, Answer{413, "text/plain", "request too large"});
+    return;
+  }
+  // The request object lives with its connection: what the answer needs
+  // later is kept here, and the socket is watched for leaving early.
+  const RequestContext context{request.remoteAddress()};
+  batch_.Post(
+      [&service, body, context] {
+        FormRequest form(body);
+        return service.Answer(form, context);
+      },
+      [this, guard = QPointer<QTcpSocket>(socket), asked = std::move(asked)](const QString& text, bool committed) {
+        if (!guard) return;
+        Answer answer;
+        if (!committed) answer = Answer{503, "text/plain", "not stored, try again"};
+        else if (text.isEmpty()) answer = Answer{400, "text/plain", "unknown request"};
+        else answer.body = AnswerBytes(text);
+        Reply(guard, asked, answer);
+      });
+}
+
+ServicesServer::Answer ServicesServer::Get(const QString& path, const QHttpServerRequest& request) {
+  if (path == "/directory.txt") return Answer{200, "text/plain; charset=utf-8", config_.directoryText.toUtf8()};
+  if (path == "/news.html") return Answer{200, "text/html; charset=utf-8", config_.NewsPage().toUtf8()};
+  if (path == "/get_ip.php") {
+    bool v4 = false;
+    const quint32 ip4 = request.remoteAddress().toIPv4Address(&v4);
+    return Answer{200, "text/plain", (v4 ? QHostAddress(ip4) : request.remoteAddress()).toString().toLatin1()};
+  }
+  if (path.startsWith("/photos/")) return Photo(path.mid(8));
+  if (path.startsWith("/packs/")) return Pack(path.mid(7));
+  return Answer{404, "text/plain", "not found"};
+}
+
+void ServicesServer::Reply(QTcpSocket* socket, const Asked& asked, const Answer& answer) {
+  QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + StatusText(answer.status) +
+                    "\r\nContent-Type: " + answer.mime + "\r\nContent-Length: " +
+                    QByteArray::number(answer.body.size()) + "\r\n";
+  head += asked.close ? "Connection: close\r\n\r\n" : "\r\n";
+  socket->write(head + answer.body);
+  if (asked.close) socket->disconnectFromHost();
+  std::fprintf(stderr, "%s %s %s %s %d %lldB %.2fms\n", qPrintable(LogTime()), qPrintable(asked.remote),
+               asked.post ? "POST" : "GET", qPrintable(asked.path), answer.status,
+               static_cast<long long>(answer.body.size()), asked.timer.nsecsElapsed() / 1e6);
+}
+
+ServicesServer::Answer ServicesServer::UploadPhoto(const QHttpServerRequest& request) {
+  if (!flood_.Allow(request.remoteAddress())) return Answer{429, "text/plain", "busy, try again later"};
+  const QByteArray body = request.body();
+  if (body.size() > options_.photoLimit) return Answer{413, "text/plain", "photo too large"};
   const auto parts = ParseMultipart(HeaderOf(request, "Content-Type"), body);
   if (!parts || !parts->contains("nick") || !parts->contains("pw") || !parts->contains("photo"))
-    return Text("multipart/form-data with nick, pw and photo expected", Status::BadRequest);
+    return Answer{400, "text/plain", "multipart/form-data with nick, pw and photo expected"};
   const QString nick = QString::fromUtf8(parts->value("nick"));
-  if (!accounts_.Authenticate(nick, QString::fromUtf8(parts->value("pw")))) return Text("no", Status::Forbidden);
+  if (!accounts_.Authenticate(nick, QString::fromUtf8(parts->value("pw")))) return Answer{403, "text/plain", "no"};
   switch (photos_.Save(nick, parts->value("photo"))) {
-    case PhotoStore::SaveResult::Saved: return Text("ok");
-    case PhotoStore::SaveResult::NotAPhoto: return Text("a JPEG of 200x250 expected", Status::UnprocessableEntity);
-    default: return Text("cannot store the photo", Status::InternalServerError);
+    case PhotoStore::SaveResult::Saved: return Answer{200, "text/plain", "ok"};
+    case PhotoStore::SaveResult::NotAPhoto: return Answer{422, "text/plain", "a JPEG of 200x250 expected"};
+    default: return Answer{500, "text/plain", "cannot store the photo"};
   }
 }
 
-QHttpServerResponse ServicesServer::Photo(const QString& fileName) {
-  if (!fileName.endsWith(".jpg")) return Text("not found", Status::NotFound);
+ServicesServer::Answer ServicesServer::Photo(const QString& fileName) {
+  const Answer missing{404, "text/plain", "not found"};
+  if (!fileName.endsWith(".jpg")) return missing;
   const auto path = photos_.PathOf(fileName.chopped(4));
   QFile file(path.value_or(QString()));
-  if (!path || !file.open(QIODevice::ReadOnly)) return Text("not found", Status::NotFound);
-  return QHttpServerResponse("image/jpeg", file.readAll());
+  if (!path || !file.open(QIODevice::ReadOnly)) return missing;
+  return Answer{200, "image/jpeg", file.readAll()};
 }
 
-QHttpServerResponse ServicesServer::Pack(const QString& name) {
+ServicesServer::Answer ServicesServer::Pack(const QString& name) {
   static const QRegularExpression kPackName("^[A-Za-z0-9_][A-Za-z0-9_.-]{0,63}$");
   QFile file(options_.dataFolder + "/packs/" + name);
-  if (!kPackName.match(name).hasMatch() || !file.open(QIODevice::ReadOnly)) return Text("not found", Status::NotFound);
-  return QHttpServerResponse("application/octet-stream", file.readAll());
+  if (!kPackName.match(name).hasMatch() || !file.open(QIODevice::ReadOnly)) return Answer{404, "text/plain", "not found"};
+  return Answer{200, "application/octet-stream", file.readAll()};
 }
 
 }  // namespace ruzaduvo::server

@@ -1,15 +1,17 @@
 // The HTTP side of ruzaduvo-server: the four form services, the directory,
 // the news page, the photos, the address echo and the pack downloads, with
-// one log line per request, the flood guard and the body limits.
+// one log line per request, the flood guard and the body limits. Form
+// requests are answered after their batch is committed (FormBatch).
 #pragma once
 
-#include <QHttpServer>
-#include <QHttpServerResponse>
-#include <functional>
-#include <memory>
+#include <QAbstractHttpServer>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTcpSocket>
 
 #include "account_service.h"
 #include "flood_guard.h"
+#include "form_batch.h"
 #include "photo_store.h"
 #include "records_service.h"
 #include "server_config.h"
@@ -19,7 +21,7 @@
 
 namespace ruzaduvo::server {
 
-class ServicesServer {
+class ServicesServer final : public QAbstractHttpServer {
  public:
   ServicesServer(const ServerOptions& options, Database& db, const ServerConfig& config);
 
@@ -29,15 +31,32 @@ class ServicesServer {
   quint16 Port() const { return port_; }
 
   void SetConfig(const ServerConfig& config) { config_ = config; }
-  AccountService& Accounts() { return accounts_; }
+
+ protected:
+  bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+  void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
  private:
-  void Route(const QString& path, QHttpServerRequest::Method method,
-             std::function<QHttpServerResponse(const QHttpServerRequest&)> handler);
-  QHttpServerResponse Serve(FormService& service, const QHttpServerRequest& request);
-  QHttpServerResponse UploadPhoto(const QHttpServerRequest& request);
-  QHttpServerResponse Photo(const QString& fileName);
-  QHttpServerResponse Pack(const QString& name);
+  struct Answer {
+    int status = 200;
+    QByteArray mime = "text/plain; charset=windows-1251";
+    QByteArray body;
+  };
+  FormService* ServiceAt(const QString& path);
+  void PostForm(FormService& service, const QHttpServerRequest& request, QTcpSocket* socket);
+  Answer Get(const QString& path, const QHttpServerRequest& request);
+  Answer UploadPhoto(const QHttpServerRequest& request);
+  Answer Photo(const QString& fileName);
+  Answer Pack(const QString& name);
+  // What the answer and its log line need of the request, kept apart from
+  // the request object, which its connection reuses.
+  struct Asked {
+    QString remote, path;
+    bool post = false, close = false;
+    QElapsedTimer timer;
+  };
+  static Asked AskedOf(const QHttpServerRequest& request);
+  void Reply(QTcpSocket* socket, const Asked& asked, const Answer& answer);
 
   ServerOptions options_;
   ServerConfig config_;
@@ -47,7 +66,7 @@ class ServicesServer {
   TourService tour_;
   PhotoStore photos_;
   FloodGuard flood_;
-  QHttpServer http_;
+  FormBatch batch_;
   quint16 port_ = 0;
 };
 

@@ -55,15 +55,14 @@ QString StatService::ReadStats(FormRequest& r) {
   r.SetForm(BodyForm::Encoded);
   const auto gid = r.Integer("gid");
   if (!gid) return kBadData;
-  QSqlQuery q = db_.Query();
-  if (!db_.Run(q,
-               "SELECT stat1, stat2, stat3, stat4, x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, staty, statz"
-               " FROM stats WHERE gid = ?",
-               {*gid}))
-    return kRefused;
+  const auto q = db_.Prepared(
+      "SELECT stat1, stat2, stat3, stat4, x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, staty, statz"
+      " FROM stats WHERE gid = ?",
+      {*gid});
+  if (!q) return kRefused;
   QStringList fields;
-  if (q.next())
-    for (int i = 0; i < 18; ++i) fields << q.value(i).toString();
+  if (q->next())
+    for (int i = 0; i < 18; ++i) fields << q->value(i).toString();
   else
     for (int i = 0; i < 18; ++i) fields << (i == 3 || i == 17 ? QString() : QStringLiteral("0"));
   return "$" + fields.join(' ') + "*";

@@ -1,10 +1,10 @@
 #include "table_server.h"
 
-#include <QDateTime>
 #include <cstdio>
 #include <random>
 
 #include "online/tour_frame.h"
+#include "request_log.h"
 
 namespace ruzaduvo::server {
 
@@ -13,8 +13,7 @@ constexpr qsizetype kLargestBacklog = 64 * 1024;  // a peer that sends more with
 constexpr int kGarbledLimit = 20;                 // and so is one that keeps sending frames that do not fit
 
 void Log(int table, const QString& text) {
-  std::fprintf(stderr, "%s table %d: %s\n", qPrintable(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)),
-               table, qPrintable(text));
+  std::fprintf(stderr, "%s table %d: %s\n", qPrintable(LogTime()), table, qPrintable(text));
 }
 }  // namespace
 
@@ -53,6 +52,8 @@ void TableServer::Accept() {
       socket->deleteLater();
       continue;
     }
+    // Frames are small and each waits for an answer: no Nagle delay.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     auto c = std::make_unique<Connection>();
     c->socket = socket;
     Connection* raw = c.get();

@@ -19,24 +19,22 @@ std::pair<int, int> EloAfter(int rating1, int rating2, bool seat1Won) {
 }
 
 std::optional<SeatHolder> TourStore::Seat(int table, int seat) {
-  QSqlQuery q = db_.Query();
-  if (!db_.Run(q,
-               "SELECT a.nick, a.country2, a.city, a.sex, s.ip, COALESCE(p.score, 0), COALESCE(p.kon, 0),"
-               " COALESCE(p.rating, ?), s.in_game FROM tour_seats s JOIN accounts a ON a.nick_key = s.nick_key"
-               " LEFT JOIN tour_players p ON p.nick_key = s.nick_key WHERE s.tbl = ? AND s.seat = ?",
-               {kStartRating, table, seat}) ||
-      !q.next())
-    return std::nullopt;
+  const auto q = db_.Prepared(
+      "SELECT a.nick, a.country2, a.city, a.sex, s.ip, COALESCE(p.score, 0), COALESCE(p.kon, 0),"
+      " COALESCE(p.rating, ?), s.in_game FROM tour_seats s JOIN accounts a ON a.nick_key = s.nick_key"
+      " LEFT JOIN tour_players p ON p.nick_key = s.nick_key WHERE s.tbl = ? AND s.seat = ?",
+      {kStartRating, table, seat});
+  if (!q || !q->next()) return std::nullopt;
   SeatHolder h;
-  h.nick = q.value(0).toString();
-  h.country = q.value(1).toString();
-  h.city = q.value(2).toString();
-  h.sex = q.value(3).toString();
-  h.ip = q.value(4).toString();
-  h.score = q.value(5).toInt();
-  h.kon = q.value(6).toInt();
-  h.rating = q.value(7).toInt();
-  h.inGame = q.value(8).toInt() != 0;
+  h.nick = q->value(0).toString();
+  h.country = q->value(1).toString();
+  h.city = q->value(2).toString();
+  h.sex = q->value(3).toString();
+  h.ip = q->value(4).toString();
+  h.score = q->value(5).toInt();
+  h.kon = q->value(6).toInt();
+  h.rating = q->value(7).toInt();
+  h.inGame = q->value(8).toInt() != 0;
   return h;
 }
 
@@ -76,11 +74,11 @@ bool TourStore::MarkInGame(int table) {
 
 TourStore::Standing TourStore::PlayerStanding(const QString& nickKey) {
   Standing s;
-  QSqlQuery q = db_.Query();
-  if (db_.Run(q, "SELECT score, kon, rating FROM tour_players WHERE nick_key = ?", {nickKey}) && q.next()) {
-    s.score = q.value(0).toInt();
-    s.kon = q.value(1).toInt();
-    s.rating = q.value(2).toInt();
+  const auto q = db_.Prepared("SELECT score, kon, rating FROM tour_players WHERE nick_key = ?", {nickKey});
+  if (q && q->next()) {
+    s.score = q->value(0).toInt();
+    s.kon = q->value(1).toInt();
+    s.rating = q->value(2).toInt();
   }
   return s;
 }

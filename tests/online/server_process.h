@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,6 +34,20 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The database arguments of a test's server: none for SQLite in its data
+// folder, or, when RUZADUVO_TEST_PG_URL_FILE names the address of a test
+// cluster, that database with a schema of the test's own.
+inline std::vector<std::string> DatabaseArguments() {
+  const char* urlFile = std::getenv("RUZADUVO_TEST_PG_URL_FILE");
+  if (!urlFile || !*urlFile) return {};
+  std::string url;
+  std::getline(std::ifstream(urlFile), url);
+  if (url.empty()) throw std::runtime_error(std::string("no PostgreSQL address in ") + urlFile);
+  static int counter = 0;
+  std::string schema = "t" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+  return {"--db", url + "&schema=" + schema};
+}
 
 class ServerProcess {
  public:

@@ -22,20 +22,6 @@ namespace {
 
 using testing::ServerProcess;
 
-// The database arguments: a schema of its own per test on PostgreSQL.
-std::vector<std::string> DatabaseArguments() {
-  const char* urlFile = std::getenv("RUZADUVO_TEST_PG_URL_FILE");
-  if (!urlFile || !*urlFile) return {};
-  std::string url;
-  std::getline(std::ifstream(urlFile), url);
-  if (url.empty()) ADD_FAILURE() << "no PostgreSQL address in " << urlFile;
-  static int counter = 0;
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string schema = "t" + std::to_string(::getpid()) + "_" + std::to_string(++counter) + "_" + info->name();
-  for (char& c : schema) c = std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : '_';
-  return {"--db", url + "&schema=" + schema.substr(0, 60)};
-}
-
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -68,7 +54,7 @@ TMoxUser NewUser(const std::string& nick, const std::string& city = "Reno") {
 class WebApiClientTest : public ::testing::Test {
  protected:
   void StartServer(std::vector<std::string> arguments = {}, const std::string& config = {}) {
-    server_ = std::make_unique<ServerProcess>(RUZADUVO_SERVER, Join(DatabaseArguments(), arguments), config);
+    server_ = std::make_unique<ServerProcess>(RUZADUVO_SERVER, Join(testing::DatabaseArguments(), arguments), config);
     ASSERT_TRUE(server_->Running()) << server_->Log();
     client_ = std::make_unique<WebApiClient>(AddressesAt(server_->Base()));
   }

@@ -1,51 +1,30 @@
 // The built ruzaduvo-server end to end: two accounts take the seats of a
 // table through the tournament service, play a game on the table's port as
 // two engine players, and find its result in their standings.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <random>
 
 #include "../online/server_process.h"
 #include "online/web_api_client.h"
-#include "tour_bot.h"
+#include "socket_players.h"
 
 namespace ruzaduvo::online {
 namespace {
 
 using testing::ServerProcess;
-using testing::TourBot;
 
 // A server with its ten game ports on a free run of ports.
 std::unique_ptr<ServerProcess> ServerWithTables(int& firstPort) {
   std::mt19937 pick(std::random_device{}());
   for (int attempt = 0; attempt < 8; ++attempt) {
     firstPort = std::uniform_int_distribution<int>(20000, 60000)(pick);
-    auto server = std::make_unique<ServerProcess>(RUZADUVO_SERVER,
-                                                  std::vector<std::string>{"--tour-ports", std::to_string(firstPort)});
+    std::vector<std::string> arguments = testing::DatabaseArguments();
+    arguments.insert(arguments.end(), {"--tour-ports", std::to_string(firstPort)});
+    auto server = std::make_unique<ServerProcess>(RUZADUVO_SERVER, arguments);
     if (server->Running()) return server;
   }
   return nullptr;
-}
-
-int Connect(int port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-void Send(int fd, const std::vector<std::string>& frames) {
-  for (const auto& f : frames) ASSERT_EQ(::send(fd, f.data(), f.size(), MSG_NOSIGNAL), static_cast<ssize_t>(f.size()));
 }
 
 TEST(ServerEndToEnd, TwoAccountsPlayATournamentGameToItsStoredResult) {
@@ -77,29 +56,13 @@ TEST(ServerEndToEnd, TwoAccountsPlayATournamentGameToItsStoredResult) {
   const int base = tables[1].Port - 1;  // table k is served at base + k
   EXPECT_EQ(base + table, firstPort + table - 1);
 
-  TourBot bots[2] = {TourBot(table, 1), TourBot(table, 2)};
-  int fds[2];
-  for (int i = 0; i < 2; ++i) {
-    fds[i] = Connect(base + table);
-    ASSERT_GE(fds[i], 0);
-    Send(fds[i], {bots[i].Hello()});
-  }
-  for (int rounds = 0; rounds < 100000 && !(bots[0].Finished() && bots[1].Finished()); ++rounds) {
-    pollfd p[2] = {{fds[0], POLLIN, 0}, {fds[1], POLLIN, 0}};
-    ASSERT_GT(::poll(p, 2, 10000), 0) << "the game server went silent";
-    for (int i = 0; i < 2; ++i) {
-      if (!(p[i].revents & (POLLIN | POLLHUP))) continue;
-      char buffer[4096];
-      const ssize_t n = ::recv(fds[i], buffer, sizeof buffer, 0);
-      if (n <= 0) continue;
-      Send(fds[i], bots[i].Receive(std::string_view(buffer, static_cast<std::size_t>(n))));
-    }
-  }
-  for (int fd : fds) ::close(fd);
-  ASSERT_TRUE(bots[0].Finished() && bots[1].Finished());
-  EXPECT_EQ(bots[0].Ending(), 'e');
+  std::vector<std::unique_ptr<testing::TableGameOnSockets>> games;
+  games.push_back(std::make_unique<testing::TableGameOnSockets>(table, base + table));
+  ASSERT_TRUE(testing::PlayAll(games)) << server->Log();
+  EXPECT_EQ(games[0]->seat1.Ending(), 'e');
+  EXPECT_EQ(games[0]->seat2.Ending(), 'e');
 
-  const int diff = bots[0].State().GameDiff;
+  const int diff = games[0]->seat1.State().GameDiff;
   int score = 0, rating = 0, kon = 0;
   ASSERT_TRUE(c.ReadTourRating(kGameNumber, "Ann.B", score, rating, kon));
   EXPECT_EQ(score, diff);
@@ -113,6 +76,8 @@ TEST(ServerEndToEnd, TwoAccountsPlayATournamentGameToItsStoredResult) {
   TMoxClient seat;
   ASSERT_TRUE(c.ReadClient(kGameNumber, table, 1, seat));
   EXPECT_EQ(seat.Nick, "X");  // the table is free again
+  for (int i = 0; i < 50 && server->Log().find("game over (played)") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the log is written out five times a second
   EXPECT_NE(server->Log().find("game over (played)"), std::string::npos);
 }
 

@@ -1,0 +1,36 @@
+// Group commit: the form requests that arrive in one turn of the event loop
+// run in one transaction, and are answered when it has been committed. A
+// write is on the disk when it is answered, and many writers share one sync.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "database.h"
+
+namespace ruzaduvo::server {
+
+class FormBatch final : public QObject {
+ public:
+  explicit FormBatch(Database& db) : db_(db) {}
+
+  // `work` runs inside the batch's transaction and gives the answer;
+  // `done` gets it after the commit, or `committed` false when the commit
+  // failed (the answer then describes a change that did not happen).
+  void Post(std::function<QString()> work, std::function<void(const QString& answer, bool committed)> done);
+
+ private:
+  struct Job {
+    std::function<QString()> work;
+    std::function<void(const QString&, bool)> done;
+  };
+  void Flush();
+
+  Database& db_;
+  std::vector<Job> pending_;
+  bool scheduled_ = false;
+};
+
+}  // namespace ruzaduvo::server
