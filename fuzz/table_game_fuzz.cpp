@@ -5,11 +5,7 @@
 // nothing, every frame sent is whole, and the game stays one the engine can
 // reach: scores within the game, no card in two places, a running count of
 // at most 31, and a result only once.
-#include <set>
-#include <tuple>
-#include <utility>
-
-#include "fuzz_check.h"
+#include "game_checks.h"
 #include "online/tour_frame.h"
 #include "server/table_game.h"
 
@@ -20,34 +16,8 @@ using server::TableGame;
 
 namespace {
 
-// What a refused frame must leave as it was.
-auto Snapshot(const GameState& s) {
-  return std::tuple(s.Stage, s.DealPhase, s.Score, s.HandCount, s.PlayNext, s.DealNo, s.PlayOver, s.GameOver,
-                    s.HandCards, s.CribCards, s.PlayCards);
-}
-
-void CheckCards(const GameState& s) {
-  std::set<std::pair<char, char>> seen;
-  auto add = [&](const CardCode& card) {
-    if (card.IsEmpty()) return;
-    FUZZ_CHECK(RankNumber(card.rank) != 0);
-    FUZZ_CHECK(seen.insert({card.rank, card.suit}).second);
-  };
-  for (int seat = 1; seat <= 2; ++seat) {
-    FUZZ_CHECK(s.HandCount[seat] >= 0 && s.HandCount[seat] <= s.CardsPerHand);
-    for (int slot = 1; slot <= kSortedSlots; ++slot) add(s.HandCards[seat][slot]);
-  }
-  for (int slot = 1; slot <= 4; ++slot) add(s.CribCards[slot]);
-  if (s.Stage == kStageSeat1Plays || s.Stage == kStageSeat2Plays)
-    for (int slot = 1; slot < s.PlayNext; ++slot) add(s.PlayCards[slot]);
-}
-
 void CheckState(const TableGame& game) {
-  const GameState& s = game.State();
-  FUZZ_CHECK(s.PlayNext >= 1 && s.PlayNext <= kSortedSlots + 1);
-  FUZZ_CHECK(s.RunningCount() <= 31);
-  for (int seat = 1; seat <= 2; ++seat) FUZZ_CHECK(s.Score[seat] >= 0 && s.Score[seat] < s.Target() + 30);
-  if (game.Started()) CheckCards(s);
+  if (game.Started()) fuzz::CheckReachable(game.State());
   const int act = game.SeatToAct();
   FUZZ_CHECK(act == 1 || act == 2);
 }
@@ -83,12 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 6: out = game.Abandon(seat, "lost"); break;
       default: {
         const std::string_view frame = in.Take(online::kFrameLength);
-        const auto before = Snapshot(game.State());
+        const auto before = fuzz::GameSnapshot(game.State());
         const bool was_over = game.Over();
         out = game.Receive(seat, frame);
         if (out.rejected) {
           FUZZ_CHECK(out.send.empty() && !out.ending && !out.finished);
-          FUZZ_CHECK(Snapshot(game.State()) == before && game.Over() == was_over);
+          FUZZ_CHECK(fuzz::GameSnapshot(game.State()) == before && game.Over() == was_over);
         }
         break;
       }
