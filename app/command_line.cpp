@@ -53,12 +53,27 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
       auto cards = n ? Number(*n, 5, 7) : std::nullopt;
       if (!cards) return {o, "--variant needs 5, 6 or 7 (cards dealt to each player)"};
       o.variant = *cards;
+    } else if (word == "--lan-host") {
+      auto n = take();
+      auto port = n ? Number(*n, 1, 65535) : std::nullopt;
+      if (!port) return {o, "--lan-host needs a port from 1 to 65535"};
+      o.lanHostPort = *port;
+    } else if (word == "--lan-guest") {
+      auto target = take();
+      const auto colon = target ? target->rfind(':') : std::string::npos;
+      auto port = colon != std::string::npos ? Number(target->substr(colon + 1), 1, 65535) : std::nullopt;
+      if (!port || colon == 0) return {o, "--lan-guest needs ADDRESS:PORT"};
+      o.lanGuestAddress = target->substr(0, colon);
+      o.lanGuestPort = *port;
     } else if (word.rfind("--", 0) == 0) {
       return {o, "unknown option " + word + " (see --help)"};
     } else {
       o.qtArguments.push_back(arguments[i]);  // Qt's own options, as -platform offscreen
     }
   }
+  if ((o.lanHostPort > 0 || o.lanGuestPort > 0) && o.demoGames == 0)
+    return {o, "--lan-host and --lan-guest go with --demo N"};
+  if (o.lanHostPort > 0 && o.lanGuestPort > 0) return {o, "a program is the LAN host or the guest, not both"};
   return result;
 }
 
@@ -72,6 +87,8 @@ std::string UsageText() {
          "                  default $RUZADUVO_HOME, else $XDG_DATA_HOME/MoxGames/Ruzaduvo\n"
          "  --demo N        play N games unattended as the player \"Demo\", then close\n"
          "  --variant V     the game for this run and after: 5, 6 or 7 cards\n"
+         "  --lan-host PORT           with --demo: play a LAN game as the host on PORT\n"
+         "  --lan-guest ADDRESS:PORT  with --demo: join the LAN host there as the guest\n"
          "  --version       print the version and exit\n"
          "  --help          print this text and exit\n"
          "\n"

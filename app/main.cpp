@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
   windowOptions.programFolder = folder;
   windowOptions.demoGames = options.demoGames;
   windowOptions.variant = options.variant;
+  windowOptions.lanHostPort = options.lanHostPort;
+  windowOptions.lanGuestAddress = QString::fromStdString(options.lanGuestAddress);
+  windowOptions.lanGuestPort = options.lanGuestPort;
   table::TForm1 window(windowOptions);
   window.show();
   const int code = application.exec();

@@ -46,14 +46,17 @@ void LanLink::Adopt(QTcpSocket* socket) {
 
 bool LanLink::HasPeer() const { return socket_ && socket_->state() == QAbstractSocket::ConnectedState; }
 
+void LanLink::DropPeer() {
+  if (!socket_) return;
+  QTcpSocket* socket = socket_;
+  socket_ = nullptr;
+  socket->disconnect(this);
+  socket->abort();
+  socket->deleteLater();
+}
+
 void LanLink::Close() {
-  if (socket_) {
-    QTcpSocket* socket = socket_;
-    socket_ = nullptr;
-    socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
-  }
+  DropPeer();
   if (server_) {
     server_->close();
     server_->deleteLater();

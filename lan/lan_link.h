@@ -28,6 +28,8 @@ class LanLink : public QObject, public engine::PeerLink {
   // Guest: starts connecting; Connected or Failed follows.
   void Connect(const QString& address, quint16 port);
   bool HasPeer() const;
+  // Host: lets the connection go and takes the next guest that comes.
+  void DropPeer();
   void Close();
 
   // Sends the bytes as they are (Windows-1251 words).

@@ -76,7 +76,9 @@ void TablePainter::LayOutTable() {
   crib_ = {};
   runningCount_ = -1;
   breakdown_.reset();
+  const QImage memo = AreaImage(Area::Memo);
   for (auto& image : images_) image = QImage();
+  if (chatVisible_) AreaImage(Area::Memo) = memo;
   for (Area a : {Area::Hand1, Area::Hand2, Area::Tab1, Area::Tab2, Area::Say1, Area::Say2, Area::Deck, Area::Stol,
                  Area::Kon})
     AreaImage(a) = BeginArea(a);
@@ -396,6 +398,53 @@ void TablePainter::DrawTurnTimer(int seat, int seconds) {
     TextCentered(p, QString::number(seconds), 0, r.width(), (r.height() - p.fontMetrics().height()) / 2);
   }
   Commit(area, std::move(image));
+}
+
+// ------------------------------------------------------------- the chat
+
+void TablePainter::ShowChatStrip(bool visible, bool clearLines) {
+  chatVisible_ = visible;
+  if (clearLines) chat_ = {};
+  if (visible) RenderMemo();
+  else Commit(Area::Memo, QImage());
+}
+
+void TablePainter::AddChatLine(int side, const QString& text) {
+  static const QColor kSideColours[] = {{128, 0, 0}, {0, 0, 128}, {0, 128, 0}, {128, 128, 0}};
+  int line = 1;
+  while (line <= 4 && !chat_[line].first.isEmpty()) ++line;
+  if (line > 4) {
+    for (int k = 1; k < 4; ++k) chat_[k] = chat_[k + 1];
+    line = 4;
+  }
+  // The text without its leading "s", cut with "..." to the strip's width
+  // (however many characters that takes, so that nothing runs off the strip).
+  QString shown = text.mid(1);
+  const QFontMetrics metrics(RoleFont(FontRole::Serif, 14));
+  const int room = layout_.S(85);
+  if (metrics.horizontalAdvance(shown) > room) {
+    const QString dots = QStringLiteral("...");
+    while (!shown.isEmpty() && metrics.horizontalAdvance(shown + dots) > room) shown.chop(1);
+    shown += dots;
+  }
+  chat_[line] = {shown.isEmpty() ? QStringLiteral(" ") : shown, kSideColours[std::clamp(side, 1, 4) - 1]};
+  if (chatVisible_) RenderMemo();
+}
+
+void TablePainter::RenderMemo() {
+  const QRect r = layout_.AreaRect(Area::Memo);
+  QImage image = BeginArea(Area::Memo);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(0, 0, Frame("RamkaERSm", "RamkaERBg", r.size()));
+  p.setFont(RoleFont(FontRole::Serif, 14));
+  for (int line = 1; line <= 4; ++line) {
+    if (chat_[line].first.isEmpty()) continue;
+    p.setPen(chat_[line].second);
+    p.drawText(layout_.S(20), layout_.S(14 * line + 3) + p.fontMetrics().ascent(), chat_[line].first);
+  }
+  p.end();
+  Commit(Area::Memo, std::move(image));
 }
 
 // ------------------------------------------------------------ composition

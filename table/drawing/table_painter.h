@@ -62,6 +62,12 @@ class TablePainter {
   void WriteOverTopHand(const QString& text);
   void DrawTurnTimer(int seat, int seconds);
 
+  // The four-line chat strip of network games: shown or hidden, a line added
+  // in the colour of the side (1..4) that typed it.
+  void ShowChatStrip(bool visible, bool clearLines);
+  void AddChatLine(int side, const QString& text);
+  QString ChatLine(int line) const { return line >= 1 && line <= 4 ? chat_[line].first : QString(); }
+
   // Paints the background and every visible area that meets the rectangle.
   void Paint(QPainter& painter, const QRect& dirty) const;
   // What an area shows now (null before its first drawing).
@@ -105,6 +111,7 @@ class TablePainter {
   const QImage& PreparedCard(engine::CardCode card, bool faceUp) const;
   void RenderStol();
   void RenderPanel(int seat);
+  void RenderMemo();
   QFont RoleFont(FontRole role, int designSize, bool bold = false) const;
   QString Word(const char* english) const { return words_ ? words_(english) : QString::fromUtf8(english); }
   QImage Frame(const char* small, const char* big, QSize size) const;
@@ -128,6 +135,8 @@ class TablePainter {
   int runningCount_ = -1;
   std::optional<engine::ShowBreakdown> breakdown_;
   std::array<PanelFields, 3> panels_{};
+  std::array<std::pair<QString, QColor>, 5> chat_{};  // lines 1..4
+  bool chatVisible_ = false;
 
   mutable QHash<int, QImage> preparedCards_;
 };

@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QToolTip>
+#include <iostream>
 
 #include "common/cp1251.h"
 #include "common/rounding.h"
@@ -15,6 +17,7 @@
 #include "records/formats.h"
 #include "table/sound/sound.h"
 #include "table/window/demo_player.h"
+#include "table/window/lan_game.h"
 #include "table/window/messages.h"
 #include "table/window/result_dialogs.h"
 #include "table/window/start_dialog.h"
@@ -54,6 +57,8 @@ void TForm1::Step(F&& step) {
   stepRunning_ = true;
   step();
   stepRunning_ = false;
+  // What the other machine sent meanwhile is applied now, in order.
+  if (lan_) lan_->Drain();
 }
 
 // ------------------------------------------------------ start-up, part 1
@@ -103,7 +108,44 @@ TForm1::TForm1(WindowOptions options)
                                                 TableControls{Button7, Button8, Quit, GenCount, ChangeName});
   adapter_->onPlaceButtons = [this] { PlaceTableButtons(); };
   adapter_->onNewDeal = [this] { art_.ChooseBackForDeal(); };
+  adapter_->onChatStrip = [this](bool clearLines) {
+    painter_.ShowChatStrip(true, clearLines);
+    ShowChatInput(true);
+    // A guest's chat waits for the first deal.
+    const bool waiting = state_.Mode == engine::TableMode::LanGuest && state_.GuestWaiting;
+    chatEdit_->setEnabled(!waiting);
+    chatSend_->setEnabled(!waiting);
+  };
+  adapter_->onDisableChat = [this] {
+    chatEdit_->setEnabled(false);
+    chatSend_->setEnabled(false);
+  };
   cycle_ = std::make_unique<engine::DealCycle>(state_, *adapter_, EngineWords());
+  LanHooks hooks;
+  hooks.busy = [this] { return Busy(); };
+  hooks.runStep = [this](std::function<void()> step) {
+    if (stepRunning_ || flight_.Flying()) return;
+    stepRunning_ = true;
+    step();
+    stepRunning_ = false;
+  };
+  hooks.chat = [this](int side, const std::string& line) {
+    table::PlayEffect("WToMenK", false);
+    painter_.AddChatLine(side, Utf8(common::Cp1251ToUtf8Lossy(line)));
+  };
+  hooks.dealArriving = [this] { Timer1.start(200); };
+  hooks.peerLost = [this] { PeerLost(); };
+  lan_ = std::make_unique<LanGame>(state_, *cycle_, hooks);
+
+  chatEdit_ = new QLineEdit(this);
+  chatEdit_->setMaxLength(60);
+  chatSend_ = new TMoxCardsButton(QStringLiteral("\u27A4"), this);
+  chatSend_->SetColorSB(TColorSB::DBlue);
+  chatEdit_->hide();
+  chatSend_->hide();
+  connect(chatEdit_, &QLineEdit::returnPressed, this, &TForm1::SendChatLine);
+  connect(chatSend_, &QPushButton::clicked, this, &TForm1::SendChatLine);
+  chatSend_->installEventFilter(this);
   painter_.SetChangedHandler([this](const QRect& r) { update(r); });
   painter_.SetWords([](const char* english) { return Word(english); });
 
@@ -185,6 +227,7 @@ void TForm1::StartupPart2() {
 
   if (options_.variant == 5 || options_.variant == 6 || options_.variant == 7)
     settings_.CardsPerHand = options_.variant;
+  if (options_.lanHostPort > 0 || options_.lanGuestPort > 0) settings_.Multiplayer = true;
   WriteSettingsFile();
 
   // Texts, artwork, window colour, sound.
@@ -328,21 +371,46 @@ void TForm1::Timer2Timer() {
 void TForm1::PlayerClick(int slot) {
   if (!menuShowing_) return;
   table::PlayEffect("WOpenFo", false);
-  TFormPassword dialog(this, slot, PlayerLines(), lastName_);
+  const bool lan = settings_.Multiplayer;
+  StartDialogNet net{QString::fromStdString(settings_.ServerAddress), QString::fromStdString(settings_.Port)};
+  TFormPassword dialog(this, slot, PlayerLines(), lastName_, lan ? &net : nullptr);
+  if (lan) {
+    dialog.OnLanOk = [this](TFormPassword& d) {
+      // The name travels as the start dialog accepted it, padded to 20.
+      const std::string name =
+          common::PadRight(common::Utf8ToCp1251Lossy(d.Name().left(20).toStdString()), 20);
+      return lan_->Connect(d, name);
+    };
+  }
   if (Unattended()) {
-    QTimer::singleShot(300, &dialog, [&dialog] {
+    QTimer::singleShot(300, &dialog, [this, &dialog] {
       if (dialog.Edit1->isEnabled()) dialog.Edit1->setText(QStringLiteral("Demo"));
+      if (dialog.Lan()) {
+        const bool host = options_.lanHostPort > 0;
+        dialog.SetNetRole(host ? 1 : 2);
+        if (!host) dialog.Edit4->setText(options_.lanGuestAddress);
+        dialog.Edit5->setText(QString::number(host ? options_.lanHostPort : options_.lanGuestPort));
+        dialog.Edit4->textEdited(dialog.Edit4->text());
+        dialog.Edit5->textEdited(dialog.Edit5->text());
+      }
       dialog.OkClick();
     });
   }
   if (dialog.exec() != QDialog::Accepted) return;
   lastName_ = dialog.Name();
-  StartGame(slot, dialog.Name(), dialog.Password());
+  if (lan) {
+    settings_.ServerAddress = dialog.Net().lastServerIp.toStdString();
+    settings_.Port = dialog.Net().lastServerPort.toStdString();
+  }
+  StartGame(slot, dialog.Name(), dialog.Password(), lan);
 }
 
-void TForm1::StartGame(int slot, const QString& name, const QString& password) {
+void TForm1::StartGame(int slot, const QString& name, const QString& password, bool lan) {
   state_ = engine::GameState{};
-  state_.Mode = engine::TableMode::Local;
+  state_.Mode = !lan ? engine::TableMode::Local
+                : lan_->GetRole() == lan::Role::Host ? engine::TableMode::LanHost
+                                                     : engine::TableMode::LanGuest;
+  cycle_->SetPeerLink(lan ? lan_->Link() : nullptr);
   state_.CardsPerHand = settings_.CardsPerHand;
   if (slot >= 1 && slot <= records::kRecordCount) {
     record_ = records::LoadCounters(slot, PlayerLines(), state_);
@@ -352,6 +420,10 @@ void TForm1::StartGame(int slot, const QString& name, const QString& password) {
     record_.password_field = records::PasswordField(PaddedPassword(password));
   }
   state_.PlayerNames[2] = StoredName(record_.name).toStdString();
+  if (lan) {
+    state_.PlayerNames[1] = lan_->RemoteName();
+    state_.GuestWaiting = state_.Mode == engine::TableMode::LanGuest;
+  }
   currentSlot_ = state_.PlayerSlot;
 
   Music(false);
@@ -362,7 +434,76 @@ void TForm1::StartGame(int slot, const QString& name, const QString& password) {
   }
   Timer1.start(200);
   Step([this] { cycle_->StartDeal(false); });
+  if (lan) lan_->GameStarted();
   update();
+}
+
+// The other machine went away. During a game that is an interruption the
+// player is told of; after the final score it is silent.
+void TForm1::PeerLost() {
+  const bool interrupted = state_.TableActive && !state_.GameOver && !menuShowing_;
+  lan_->Close();
+  chatEdit_->setEnabled(false);
+  chatSend_->setEnabled(false);
+  if (!interrupted) return;
+  table::PlayEffect("WWrongs", false);
+  const bool host = state_.Mode == engine::TableMode::LanHost;
+  const QString text = Word(host ? "Client" : "Server") + " " + Word("has interrupted game!") + "\n" +
+                       Word("Press OK for exit to the main menu...");
+  if (demo_) {
+    std::cerr << "ruzaduvo: " << text.toStdString() << "\n";
+    exitCode_ = 1;
+  }
+  Tell(this, text);
+  state_.PlayerNames[1] = "No";
+  state_.TableActive = false;
+  BackToMenu();
+  if (demo_) close();
+}
+
+void TForm1::ShowChatInput(bool visible) {
+  if (!visible) {
+    chatEdit_->hide();
+    chatSend_->hide();
+    return;
+  }
+  const TableLayout& l = painter_.Layout();
+  const QRect memo = l.AreaRect(Area::Memo);
+  const int side = l.S(35);
+  chatEdit_->setGeometry(memo.left(), memo.bottom() + 1 + l.S(1) + (side - l.S(20)) / 2, memo.width() - l.S(36),
+                         l.S(20));
+  QFont f = chatEdit_->font();
+  f.setPixelSize(l.S(14));
+  chatEdit_->setFont(f);
+  chatSend_->setGeometry(memo.right() + 1 - side, memo.bottom() + 1 + l.S(1), side, side);
+  chatEdit_->show();
+  chatSend_->show();
+}
+
+void TForm1::SendChatLine() {
+  const QString text = chatEdit_->text();
+  if (text.isEmpty() || !lan_->Open()) return;
+  const std::string line = "s" + common::Utf8ToCp1251Lossy(text.toStdString());
+  lan_->SendChat(line);
+  painter_.AddChatLine(lan_->GetRole() == lan::Role::Host ? 1 : 2, "s" + text);
+  chatEdit_->clear();
+}
+
+// Typing 39471 while the send button has the focus turns the other hand
+// face up or down again.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == chatSend_) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) revealKeys_.clear();
+    if (event->type() == QEvent::KeyPress) {
+      revealKeys_ += static_cast<QKeyEvent*>(event)->text();
+      if (revealKeys_.endsWith(QLatin1String("39471"))) {
+        revealKeys_.clear();
+        state_.RevealOpponent = !state_.RevealOpponent;
+        if (state_.TableActive) painter_.DrawHand(1, false);
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::Button7Click() {
@@ -391,13 +532,16 @@ void TForm1::ImageCards2MouseUp(Qt::MouseButton button, int slot) {
 void TForm1::GameOverHandling() {
   state_.TableActive = false;
   ShowTable(false);
+  const bool lan = state_.IsNetwork();
   records::GameOverInput input;
-  input.kind = records::GameKind::Local;
+  input.kind = lan ? records::GameKind::Lan : records::GameKind::Local;
   input.record = record_;
   input.history_name = StoredName(record_.name).toStdString();
+  if (lan) input.history_name += "/" + common::TrimRight(state_.PlayerNames[1]);
   records::PlayerFile& file = GameFile();
   const records::GameOverOutcome outcome = records::GameOverHandling(
       state_, input, &file, folder_, [this](const std::string& text) { Tell(this, Word(text)); });
+  if (lan) lan_->Close();
   const int d = state_.GameDiff;
   if (!outcome.series_ended) {
     if (d > 0) table::PlayEffect("WKoGood", false);
@@ -422,6 +566,8 @@ void TForm1::GameOverHandling() {
 
 void TForm1::BackToMenu() {
   state_.TableActive = false;
+  painter_.ShowChatStrip(false, false);
+  ShowChatInput(false);
   adapter_->SetTableTimer(false);
   Timer1.start(20);
   if (settings_.TableDesign != settings_.MenuDesign) art_.LoadBackground(settings_.MenuDesign + 1);
@@ -434,6 +580,7 @@ void TForm1::QuitClick() {
   if (!Ask(this, Word("You want to leave in the main menu?") + "\n" + Word("All datas for want of it will be lost!")))
     return;
   if (state_.TableActive && !state_.GameOver) GameFile().RemoveRecord(state_.PlayerSlot);
+  lan_->Close();
   currentSlot_ = 0;
   BackToMenu();
 }
@@ -576,6 +723,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   DeleteMusicFile();
   if (!stopped_) WriteSettingsFile();
   if (inGame && state_.TableActive && !state_.GameOver) GameFile().RemoveRecord(state_.PlayerSlot);
+  lan_->Close();
   event->accept();
 }
 

@@ -4,6 +4,7 @@
 // and hands a finished game to the result handling.
 #pragma once
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
@@ -24,11 +25,16 @@
 namespace ruzaduvo::table {
 
 class DemoPlayer;
+class LanGame;
 
 struct WindowOptions {
   std::filesystem::path programFolder;
   int demoGames = 0;       // --demo N: play N games unattended, then close
   int variant = 0;         // --variant 5|6|7, stored in the settings; 0 keeps them
+  // A LAN demo: the host listens on this port, or the guest joins this host.
+  int lanHostPort = 0;
+  QString lanGuestAddress;
+  int lanGuestPort = 0;
 };
 
 class TForm1 : public QWidget {
@@ -88,7 +94,11 @@ class TForm1 : public QWidget {
   void ShowTable(bool on);
   void PlaceTableButtons();
   void ApplyFonts();
-  void StartGame(int slot, const QString& name, const QString& password);
+  void StartGame(int slot, const QString& name, const QString& password, bool lan);
+  void PeerLost();
+  void ShowChatInput(bool visible);
+  void SendChatLine();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void GameOverHandling();
   void BackToMenu();
   void VoiceAt(QPoint p, bool bottomHand);
@@ -117,6 +127,11 @@ class TForm1 : public QWidget {
   QString lastName_;
   QTimer Timer1, Timer2;
   std::unique_ptr<DemoPlayer> demo_;
+  std::unique_ptr<LanGame> lan_;
+  QLineEdit* chatEdit_ = nullptr;         // Edit1 of the table
+  TMoxCardsButton* chatSend_ = nullptr;   // BitBtn1
+  QString revealKeys_;
+  bool hostCloseAtTick_ = false;
 
   bool firstPaint_ = true;
   bool introShowing_ = true;

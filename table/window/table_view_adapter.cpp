@@ -1,5 +1,8 @@
 #include "table/window/table_view_adapter.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include "table/sound/sound.h"
 #include "table/window/ui_words.h"
 
@@ -80,6 +83,26 @@ void TableViewAdapter::PlayEffect(std::string_view name) { table::PlayEffect(nam
 void TableViewAdapter::SetTableTimer(bool running) {
   tableTimer_ = running;
   if (onTableTimer) onTableTimer(running);
+}
+
+}  // namespace ruzaduvo::table
+
+namespace ruzaduvo::table {
+
+// The wait after a show in a network game: the window keeps painting and
+// the connection keeps reading, but clicks wait until it is over.
+void TableViewAdapter::NetworkShowPause() {
+  QEventLoop loop;
+  QTimer::singleShot(2500, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TableViewAdapter::ShowChatStrip(bool clearLines) {
+  if (onChatStrip) onChatStrip(clearLines);
+}
+
+void TableViewAdapter::DisableChatInput() {
+  if (onDisableChat) onDisableChat();
 }
 
 }  // namespace ruzaduvo::table

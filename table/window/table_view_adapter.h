@@ -33,6 +33,10 @@ class TableViewAdapter final : public engine::TableView {
   std::function<void()> onPlaceButtons;
   // Called as a deal starts, before the table is laid out (a new back).
   std::function<void()> onNewDeal;
+  // The chat strip of network games: shown (lines cleared or kept), and its
+  // input switched off.
+  std::function<void(bool clearLines)> onChatStrip;
+  std::function<void()> onDisableChat;
   const QString& RoundHint() const { return roundHint_; }
   bool TableTimerRunning() const { return tableTimer_; }
 
@@ -60,6 +64,9 @@ class TableViewAdapter final : public engine::TableView {
   void FlyCard(engine::CardPlace from, engine::CardPlace to, engine::CardCode card, bool faceUp) override;
   void PlayEffect(std::string_view name) override;
   void SetTableTimer(bool running) override;
+  void NetworkShowPause() override;
+  void ShowChatStrip(bool clearLines) override;
+  void DisableChatInput() override;
 
  private:
   TablePainter& painter_;

@@ -14,10 +14,21 @@ TEST(GameOptions, ReadsEachOptionAndLeavesQtItsOwn) {
   EXPECT_EQ(r.options.qtArguments, (std::vector<std::string>{"ruzaduvo", "-platform", "offscreen"}));
 }
 
+TEST(GameOptions, ALanDemoNamesItsHostOrGuest) {
+  const auto r = ParseOptions({"ruzaduvo", "--demo", "1", "--lan-guest", "127.0.0.1:25999"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.options.lanGuestAddress, "127.0.0.1");
+  EXPECT_EQ(r.options.lanGuestPort, 25999);
+}
+
 TEST(GameOptions, RefusesBadValuesWithAMessage) {
   const std::vector<std::vector<std::string>> bad = {
       {"ruzaduvo", "--variant", "4"}, {"ruzaduvo", "--variant"},      {"ruzaduvo", "--demo", "0"},
-      {"ruzaduvo", "--demo", "2x"},   {"ruzaduvo", "--home", ""},     {"ruzaduvo", "--colour", "red"}};
+      {"ruzaduvo", "--demo", "2x"},   {"ruzaduvo", "--home", ""},     {"ruzaduvo", "--colour", "red"},
+      {"ruzaduvo", "--lan-host", "25666"},  // a LAN demo needs --demo
+      {"ruzaduvo", "--demo", "1", "--lan-guest", "nohost"},
+      {"ruzaduvo", "--demo", "1", "--lan-host", "70000"},
+      {"ruzaduvo", "--demo", "1", "--lan-host", "1", "--lan-guest", "a:2"}};
   for (const auto& words : bad) EXPECT_FALSE(ParseOptions(words).error.empty()) << words.back();
 }
 

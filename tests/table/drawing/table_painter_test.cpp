@@ -1,5 +1,6 @@
 #include "table/drawing/table_painter.h"
 
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace ruzaduvo::table {
@@ -89,6 +90,26 @@ TEST_F(Painter, AFlightFromTheBottomHandStartsWhereTheCardWasBeforeTheRedraw) {
   // The opponent's cards and cards coming home use the middle of the row.
   const QRect top = painter_.Layout().HandRect(1);
   EXPECT_EQ(painter_.CardPoint({engine::CardPlace::Kind::Hand, 1, 3}, false), QPoint(top.left() + 144, top.top()));
+}
+
+}  // namespace
+}  // namespace ruzaduvo::table
+
+namespace ruzaduvo::table {
+namespace {
+
+TEST_F(Painter, ChatLinesScrollUpAndALongLineIsShortenedWithDots) {
+  painter_.ShowChatStrip(true, true);
+  for (int i = 1; i <= 5; ++i) painter_.AddChatLine(1 + i % 2, "s" + QString::number(i));
+  EXPECT_EQ(painter_.ChatLine(1), "2");  // line 1 scrolled away
+  EXPECT_EQ(painter_.ChatLine(4), "5");
+  painter_.AddChatLine(2, QStringLiteral("sA rather long line that cannot fit"));
+  const QString shown = painter_.ChatLine(4);
+  EXPECT_TRUE(shown.endsWith("...")) << shown.toStdString();
+  EXPECT_TRUE(QStringLiteral("A rather long line that cannot fit").startsWith(shown.chopped(3)));
+  EXPECT_LE(QFontMetrics(painter_.Fonts().Font(FontRole::Serif, 14)).horizontalAdvance(shown), 85);
+  painter_.AddChatLine(1, QStringLiteral("sok"));
+  EXPECT_EQ(painter_.ChatLine(4), "ok");
 }
 
 }  // namespace

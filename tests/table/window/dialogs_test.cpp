@@ -84,3 +84,58 @@ TEST(GameInformation, ShowsTheFiguresOfTheGame) {
 
 }  // namespace
 }  // namespace ruzaduvo::table
+
+namespace ruzaduvo::table {
+namespace {
+
+TEST(LanStartDialog, ChecksTheAddressAndPortBeforeConnecting) {
+  struct Case {
+    int role;
+    QString address, port;
+    bool connects;
+  };
+  StartDialogNet net;
+  for (const Case& c : {Case{2, "192.168.1", "25666", false}, Case{2, "192.168.1.", "25666", false},
+                        Case{2, "1.2.3.4", "25666", true}, Case{2, "999.1.1.1", "25666", true},
+                        Case{1, "", "", false}, Case{1, "", "25666", true}}) {
+    TFormPassword dialog(nullptr, 6, {}, QStringLiteral("Ann"), &net);
+    bool connected = false;
+    dialog.OnLanOk = [&](TFormPassword&) { return connected = true; };
+    dialog.SetNetRole(c.role);
+    dialog.Edit4->setText(c.address);
+    dialog.Edit5->setText(c.port);
+    dialog.OkClick();
+    EXPECT_EQ(connected, c.connects) << c.address.toStdString() << " " << c.port.toStdString();
+  }
+}
+
+TEST(LanStartDialog, TypingALetterPutsBackTheLastPortAndTheHostHasNoAddress) {
+  StartDialogNet net;
+  net.lastServerPort = "31000";
+  net.lastServerIp = "10.0.0.7";
+  TFormPassword dialog(nullptr, 6, {}, QStringLiteral("Annabella9x"), &net);
+  EXPECT_EQ(dialog.Edit1->text(), Word("Mr.X"));  // a LAN name has 9 characters at most
+  EXPECT_EQ(dialog.Edit5->text(), "31000");
+  EXPECT_FALSE(dialog.Edit4->isEnabled());
+  dialog.Edit5->setText("310a");
+  emit dialog.Edit5->textEdited("310a");
+  EXPECT_EQ(dialog.Edit5->text(), "31000");
+  dialog.SetNetRole(2);
+  EXPECT_TRUE(dialog.Edit4->isEnabled());
+  EXPECT_EQ(dialog.Edit4->text(), "10.0.0.7");
+}
+
+TEST(LanStartDialog, TheAddressListEndsWithLoopAndOverflowsIntoTheSixthField) {
+  auto fields = AddressFields({"10.0.0.2", "", "192.168.0.5"}, "203.0.113.9");
+  EXPECT_EQ(fields[0], "10.0.0.2");
+  EXPECT_EQ(fields[1], "192.168.0.5");
+  EXPECT_EQ(fields[2], "203.0.113.9");
+  EXPECT_EQ(fields[3], "127.0.0.1");
+  EXPECT_TRUE(fields[4].isEmpty());
+  fields = AddressFields({"1.1.1.1", "2.2.2.2", "3.3.3.3", "4.4.4.4", "5.5.5.5"}, QString());
+  EXPECT_EQ(fields[4], "5.5.5.5");
+  EXPECT_EQ(fields[5], "127.0.0.1");
+}
+
+}  // namespace
+}  // namespace ruzaduvo::table
