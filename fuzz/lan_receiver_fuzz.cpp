@@ -6,10 +6,12 @@
 // piece of received bytes that follows it, and each byte from 0xF0 a local
 // click on a card (0xF0-0xF9, slots 1-10) or on the action button.
 //
-// The game must stay one the engine can reach. And a second machine that
-// receives the same bytes joined into one read between the local moves must
-// end up in the same state, as long as no chat line or unknown bytes came
-// (those take the whole read by the wire's own rule).
+// The game must stay one the engine can reach. A second machine that takes
+// the same reads but processes them only before each local move (its window
+// was busy) must agree with it at every move. A third that receives the same
+// bytes joined into one read between the local moves must agree too, as long
+// as no chat line or unknown bytes came (those take the rest of their read by
+// the wire's own rule).
 #include <string>
 #include <vector>
 
@@ -82,12 +84,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int cardsPerHand = 5 + (setup >> 2) % 3;
   const std::uint32_t seed = in.Word();
 
-  Machine pieces(role, cardsPerHand, paired, seed), joined(role, cardsPerHand, paired, seed);
+  Machine pieces(role, cardsPerHand, paired, seed), busy(role, cardsPerHand, paired, seed),
+      joined(role, cardsPerHand, paired, seed);
   MessageStream joinedStream;
   std::string read;  // what the joined machine has still to receive
   bool wholeReads = false;
 
   auto compare = [&] {
+    busy.receiver.Process();
+    FUZZ_CHECK(fuzz::GameSnapshot(pieces.state) == fuzz::GameSnapshot(busy.state));
     joinedStream.Append(read);
     read.clear();
     wholeReads = ProcessNotingWholeReads(joined, joinedStream) || wholeReads;
@@ -98,12 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t action = in.Byte();
     if (action >= 0xF0) {
       compare();
-      pieces.LocalMove(action);
-      joined.LocalMove(action);
+      for (Machine* m : {&pieces, &busy, &joined}) m->LocalMove(action);
     } else {
       const std::string_view piece = in.Take(action);
       pieces.receiver.Append(piece);
       pieces.receiver.Process();
+      busy.receiver.Append(piece);
       read += piece;
     }
     fuzz::CheckReachable(pieces.state);
