@@ -60,8 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(rows.size() <= static_cast<std::size_t>(std::count(answer.begin(), answer.end(), '$')));
   for (const auto& row : rows) FUZZ_CHECK(!row.empty());
 
-  if (const auto last = online::LastNumber(answer)) FUZZ_CHECK(*last >= 0);
-  (void)online::FirstNumber(answer);
+  const auto last = online::LastNumber(answer), first = online::FirstNumber(answer);
+  if (last) FUZZ_CHECK(*last >= 0);
+  for (const auto& number : {last, first})
+    if (const auto kept = online::AsInt(number)) FUZZ_CHECK(*kept == *number);
   if (online::StatWordOk(answer)) FUZZ_CHECK(online::HasWord(answer, "ok"));
   if (online::IsRefusal(answer)) FUZZ_CHECK(online::HasWord(answer, "no"));
 
