@@ -1,15 +1,18 @@
 // A history file as the history window and the next save read it. A valid
 // file lists its rows, and saving one more game keeps every stored line and
 // adds the new one (or, when the file is full, starts the next file and
-// leaves this one as it was).
+// leaves this one as it was). A file whose only fault is its totals is also
+// read with them mended.
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <span>
 
 #include "common/file_io.h"
+#include "common/text_lines.h"
 #include "fuzz_check.h"
 #include "records/history.h"
 
@@ -30,11 +33,37 @@ const fs::path& ProgramFolder() {
   return folder;
 }
 
+// The lines up to the first end line with the totals the program would
+// write after them: an edited file with the right sums.
+std::string WithMatchingTotals(std::string_view bytes) {
+  std::vector<std::string> lines = common::SplitLines(bytes);
+  std::string text;
+  long a = 0, b = 0, c = 0;
+  for (const std::string& line : lines) {
+    const records::LineCheck check = records::ComputeLineCheck(line);
+    a += check.a;
+    b += check.b;
+    c += check.c;
+    text += line + "\r\n";
+    if (line.starts_with("$\x97}")) {
+      char totals[40];
+      std::snprintf(totals, sizeof totals, "%010ld%010ld%010ld\r\n", a, b, c);
+      return text + totals;
+    }
+  }
+  return std::string(bytes);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes = fuzz::AsText(data, size);
-  const auto lines = records::ValidHistoryLines(bytes);
+  std::string_view bytes = fuzz::AsText(data, size);
+  auto lines = records::ValidHistoryLines(bytes);
+  const std::string mended = WithMatchingTotals(bytes);
+  if (!lines) {
+    bytes = mended;
+    lines = records::ValidHistoryLines(bytes);
+  }
   if (!lines) return 0;
   FUZZ_CHECK(!lines->empty());
   const std::size_t games = lines->size() - 1;  // the last is the end line

@@ -2,6 +2,7 @@
 // rewrite. A file judged valid is written back unchanged, and every change
 // the program makes after a game (a record removed and filed again, a series
 // ended) leaves a file that the next start still accepts, with no record lost.
+// A file whose only fault is its check sums is also read with them mended.
 #include <algorithm>
 
 #include "common/text_lines.h"
@@ -25,10 +26,21 @@ void CheckRewrite(const records::PlayerLines& lines) {
   FUZZ_CHECK(again.lines.size() == static_cast<std::size_t>(records::kPlayerFileLines));
 }
 
+// A file someone edited and gave the right check sums: the sums are
+// stamped as the program stamps them, so the checks behind them are reached.
+std::string WithMatchingSums(std::string_view bytes) {
+  records::PlayerLines lines = common::SplitLines(bytes);
+  if (lines.size() != static_cast<std::size_t>(records::kPlayerFileLines)) return std::string(bytes);
+  lines.back() = lines.back().substr(0, 10);
+  return records::PlayerFileText(lines);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const records::PlayerFileCheck check = records::CheckPlayerText(fuzz::AsText(data, size));
+  const std::string_view bytes = fuzz::AsText(data, size);
+  records::PlayerFileCheck check = records::CheckPlayerText(bytes);
+  if (check.state != PlayerFileState::Valid) check = records::CheckPlayerText(WithMatchingSums(bytes));
   if (check.state != PlayerFileState::Valid) {
     FUZZ_CHECK(check.state == PlayerFileState::Incorrect && !check.problem.empty());
     return 0;
