@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             &reading.downloadLink, &reading.storeLink})
     if (*value) FUZZ_CHECK(value->value().find('#') == std::string::npos);
   FUZZ_CHECK(reading.newsFlag.has_value() == reading.newsText.has_value());
-  online::ServiceAddresses addresses = online::AddressesAt("http://127.0.0.1:8451");
-  const online::ServiceAddresses built_in = addresses;
+  static const online::ServiceAddresses built_in = online::AddressesAt("http://127.0.0.1:8451");
+  online::ServiceAddresses addresses = built_in;
   online::ApplyDirectory(reading, addresses);
   for (const auto& [now, before] : {std::pair{&addresses.records, &built_in.records},
                                     std::pair{&addresses.statistics, &built_in.statistics},
