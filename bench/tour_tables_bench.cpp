@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<testing::ServerProcess> server;
   for (int attempt = 0; attempt < 8 && !(server && server->Running()); ++attempt)
     server = std::make_unique<testing::ServerProcess>(
-        RUZADUVO_SERVER, std::vector<std::string>{"--tour-ports",
-                                                  std::to_string(std::uniform_int_distribution<int>(20000, 60000)(pick)),
-                                                  "--flood-limit", "0"});
+        RUZADUVO_SERVER,
+        std::vector<std::string>{"--tour-ports", std::to_string(std::uniform_int_distribution<int>(20000, 60000)(pick)),
+                                 "--flood-limit", "0"});
   if (!server || !server->Running()) {
     std::fprintf(stderr, "the server did not start\n");
     return 1;
@@ -100,8 +100,9 @@ int main(int argc, char** argv) {
     }
   }
   const int games = rounds * 10;
-  std::printf("%d games (%lld deals) on ten tables in %.2f s of play: %.1f games/s, %.0f deals/s; "
-              "results stored once: %s\n",
-              games, deals, playSeconds, games / playSeconds, deals / playSeconds, mismatches == 0 ? "yes" : "NO");
+  std::printf(
+      "%d games (%lld deals) on ten tables in %.2f s of play: %.1f games/s, %.0f deals/s; "
+      "results stored once: %s\n",
+      games, deals, playSeconds, games / playSeconds, deals / playSeconds, mismatches == 0 ? "yes" : "NO");
   return mismatches == 0 ? 0 : 1;
 }

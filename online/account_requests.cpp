@@ -6,10 +6,20 @@ namespace ruzaduvo::online {
 
 RegisterResult WebApiClient::RegisterAccount(const TMoxUser& u) {
   const auto answer = Send(addresses_.account,
-                           {{"nick", u.Nick}, {"pw", u.Pw}, {"city", u.City}, {"country1", u.Country1},
-                            {"country2", u.Country2}, {"sex", SexText(u.Sex)}, {"email", u.EMail},
-                            {"dater", u.DateR}, {"R01", u.R01}, {"R02", u.R02}, {"R03", u.R03},
-                            {"R04", Num(u.R04)}, {"R05", Num(u.R05)}, {"R06", Num(u.R06)}},
+                           {{"nick", u.Nick},
+                            {"pw", u.Pw},
+                            {"city", u.City},
+                            {"country1", u.Country1},
+                            {"country2", u.Country2},
+                            {"sex", SexText(u.Sex)},
+                            {"email", u.EMail},
+                            {"dater", u.DateR},
+                            {"R01", u.R01},
+                            {"R02", u.R02},
+                            {"R03", u.R03},
+                            {"R04", Num(u.R04)},
+                            {"R05", Num(u.R05)},
+                            {"R06", Num(u.R06)}},
                            BodyForm::Raw);
   if (!answer) return kRegisterFailed;
   if (HasWord(*answer, "is")) return kNickTaken;
@@ -80,8 +90,8 @@ bool WebApiClient::ReadAccountInfo(const std::string& nick, TInfo14& info) {
   const auto answer = Send(addresses_.account, {{"nick", nick}, {"labelinforead", "0"}}, BodyForm::Encoded);
   if (!answer || IsRefusal(*answer)) return false;
   const auto f = TildeFields(*answer);
-  std::string* targets[] = {&info.Name1, &info.Name2,    &info.About,    &info.Telephone, &info.EMailO,
-                            &info.WebSite, &info.Skype,  &info.OK,       &info.VK,        &info.Telegram,
+  std::string* targets[] = {&info.Name1,    &info.Name2,   &info.About,      &info.Telephone, &info.EMailO,
+                            &info.WebSite,  &info.Skype,   &info.OK,         &info.VK,        &info.Telegram,
                             &info.FaceBook, &info.Twitter, &info.Instagramm, &info.YouTube};
   for (std::size_t n = 1; n <= 14; ++n) TakeText(f, n, *targets[n - 1]);
   return !f.empty();
@@ -89,11 +99,23 @@ bool WebApiClient::ReadAccountInfo(const std::string& nick, TInfo14& info) {
 
 bool WebApiClient::WriteAccountInfo(const std::string& nick, const std::string& pw, const TInfo14& i) {
   const auto answer = Send(addresses_.account,
-                           {{"nick", nick}, {"pw", pw}, {"labelinfosave", "0"}, {"namei", i.Name1},
-                            {"name2", i.Name2}, {"about", i.About}, {"telephone", i.Telephone},
-                            {"emailo", i.EMailO}, {"website", i.WebSite}, {"skype", i.Skype}, {"ok", i.OK},
-                            {"vk", i.VK}, {"telegram", i.Telegram}, {"facebook", i.FaceBook},
-                            {"twitter", i.Twitter}, {"instagramm", i.Instagramm}, {"youtube", i.YouTube}},
+                           {{"nick", nick},
+                            {"pw", pw},
+                            {"labelinfosave", "0"},
+                            {"namei", i.Name1},
+                            {"name2", i.Name2},
+                            {"about", i.About},
+                            {"telephone", i.Telephone},
+                            {"emailo", i.EMailO},
+                            {"website", i.WebSite},
+                            {"skype", i.Skype},
+                            {"ok", i.OK},
+                            {"vk", i.VK},
+                            {"telegram", i.Telegram},
+                            {"facebook", i.FaceBook},
+                            {"twitter", i.Twitter},
+                            {"instagramm", i.Instagramm},
+                            {"youtube", i.YouTube}},
                            BodyForm::Raw);
   return answer && HasWord(*answer, "ok");
 }
@@ -104,8 +126,8 @@ bool WebApiClient::ReadGameCounters(const std::string& nick, const std::string& 
   g.PlayNow = 'N';
   g.R1 = 0;
   g.R2.assign(1, '#');  // a one-character assign (the literal form trips a false -Wrestrict)
-  const auto answer = Send(addresses_.account, {{"nick", nick}, {"pw", pw}, {Labelled("best"), "0"}},
-                           BodyForm::Encoded);
+  const auto answer =
+      Send(addresses_.account, {{"nick", nick}, {"pw", pw}, {Labelled("best"), "0"}}, BodyForm::Encoded);
   if (!answer) return false;
   const auto f = Fields(*answer);
   TakeInt(f, 1, g.Kon);
@@ -120,13 +142,18 @@ bool WebApiClient::ReadGameCounters(const std::string& nick, const std::string& 
 }
 
 bool WebApiClient::WriteGameCounters(const std::string& nick, const std::string& pw, const TMoxGame& g) {
-  const auto answer =
-      Send(addresses_.account,
-           {{"nick", nick}, {"pw", pw}, {Labelled("kon"), Num(g.Kon)}, {Labelled("best"), Num(g.Best)},
-            {Labelled("rating"), FormatReal(g.Rating)}, {Labelled("ses"), Num(g.Sessions)},
-            {Labelled("konl"), Num(g.KonL)}, {Labelled("score"), Num(g.Score)}, {Labelled("R1"), Num(g.R1)},
-            {Labelled("R2"), g.R2}},
-           BodyForm::Raw);
+  const auto answer = Send(addresses_.account,
+                           {{"nick", nick},
+                            {"pw", pw},
+                            {Labelled("kon"), Num(g.Kon)},
+                            {Labelled("best"), Num(g.Best)},
+                            {Labelled("rating"), FormatReal(g.Rating)},
+                            {Labelled("ses"), Num(g.Sessions)},
+                            {Labelled("konl"), Num(g.KonL)},
+                            {Labelled("score"), Num(g.Score)},
+                            {Labelled("R1"), Num(g.R1)},
+                            {Labelled("R2"), g.R2}},
+                           BodyForm::Raw);
   return answer && HasWord(*answer, "ok");
 }
 

@@ -14,8 +14,17 @@ bool IsAllowed(unsigned char c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
   if (IsCyrillic(c)) return true;
   switch (c) {
-    case '!': case '(': case ')': case ',': case '-': case '.': case '@': case '_': return true;
-    default: return false;
+    case '!':
+    case '(':
+    case ')':
+    case ',':
+    case '-':
+    case '.':
+    case '@':
+    case '_':
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -33,11 +42,16 @@ NameCheck CheckCharacters(const std::string& bytes, std::size_t maxLength) {
 
 std::size_t MaxLength(NameKind kind) {
   switch (kind) {
-    case kKindNick: return 12;
-    case kKindCity: return 15;
-    case kKindPassword: return 12;
-    case kKindEMail: return 30;
-    default: return std::string::npos;
+    case kKindNick:
+      return 12;
+    case kKindCity:
+      return 15;
+    case kKindPassword:
+      return 12;
+    case kKindEMail:
+      return 30;
+    default:
+      return std::string::npos;
   }
 }
 

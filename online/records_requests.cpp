@@ -58,8 +58,15 @@ bool WebApiClient::ReadRecordsAround(int gid, const std::string& nick, const std
 int WebApiClient::WriteRecord(int gid, const std::string& nick, const std::string& city, const std::string& country,
                               int score, const std::string& r7, const std::string& r9, const std::string& r10) {
   return LastNumberOrFail(Send(addresses_.records,
-                               {{"gid", Num(gid)}, {"nick", nick}, {"city", city}, {"country", country},
-                                {"score", Num(score)}, {"R7", r7}, {"R8", kVersionText}, {"R9", r9}, {"R10", r10 + "*"}},
+                               {{"gid", Num(gid)},
+                                {"nick", nick},
+                                {"city", city},
+                                {"country", country},
+                                {"score", Num(score)},
+                                {"R7", r7},
+                                {"R8", kVersionText},
+                                {"R9", r9},
+                                {"R10", r10 + "*"}},
                                BodyForm::Raw));
 }
 

@@ -36,8 +36,8 @@ ServiceAddresses BuiltInAddresses() {
 
 ServiceAddresses AddressesAt(std::string_view base) {
   ServiceAddresses a = BuiltInAddresses();
-  for (std::string* address : {&a.account, &a.records, &a.statistics, &a.tournament, &a.directory, &a.photos,
-                               &a.upload, &a.news, &a.ownAddress, &a.packs})
+  for (std::string* address : {&a.account, &a.records, &a.statistics, &a.tournament, &a.directory, &a.photos, &a.upload,
+                               &a.news, &a.ownAddress, &a.packs})
     *address = std::string(base) + PathOf(*address);
   return a;
 }

@@ -12,8 +12,7 @@ char KindOrScore(char kind) { return kind == 'r' || kind == 'k' ? kind : 's'; }
 bool WebApiClient::ReadTables(int gid, TMoxTables& tables) {
   tables.fill(TMoxTable{});
   StartReadTimeout();
-  const auto answer =
-      Send(addresses_.tournament, {{"readtable10", Num(gid)}, {"gid", Num(gid)}}, BodyForm::Encoded);
+  const auto answer = Send(addresses_.tournament, {{"readtable10", Num(gid)}, {"gid", Num(gid)}}, BodyForm::Encoded);
   if (!answer) return false;
   const auto rows = RecordRows(*answer);
   for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -43,8 +42,7 @@ bool WebApiClient::ReadTables(int gid, TMoxTables& tables) {
 bool WebApiClient::ReadServerInfo(int gid, char& status, std::string& message) {
   status = 'X';
   message.clear();
-  const auto answer =
-      Send(addresses_.tournament, {{"serverinforead", "0"}, {"gid", Num(gid)}}, BodyForm::Encoded);
+  const auto answer = Send(addresses_.tournament, {{"serverinforead", "0"}, {"gid", Num(gid)}}, BodyForm::Encoded);
   if (!answer) return false;
   const auto f = Fields(*answer);
   TakeSex(f, 1, status);
@@ -55,10 +53,18 @@ bool WebApiClient::ReadServerInfo(int gid, char& status, std::string& message) {
 SeatResult WebApiClient::WriteClient(int gid, int table, int seat, SeatAction action, const TMoxClient& c) {
   const std::string d = Num(seat);
   const auto answer = Send(addresses_.tournament,
-                           {{"clienton" + d, "0"}, {"gid", Num(gid)}, {"num", Num(table)}, {"can", Num(action)},
-                            {"nick" + d, c.Nick}, {"score" + d, Num(c.Score)}, {"kon" + d, Num(c.Kon)},
-                            {"rating" + d, Num(c.Rating)}, {"country" + d, c.Country}, {"city" + d, c.City},
-                            {"sex" + d, SexText(c.Sex)}, {"ip" + d, c.IP}},
+                           {{"clienton" + d, "0"},
+                            {"gid", Num(gid)},
+                            {"num", Num(table)},
+                            {"can", Num(action)},
+                            {"nick" + d, c.Nick},
+                            {"score" + d, Num(c.Score)},
+                            {"kon" + d, Num(c.Kon)},
+                            {"rating" + d, Num(c.Rating)},
+                            {"country" + d, c.Country},
+                            {"city" + d, c.City},
+                            {"sex" + d, SexText(c.Sex)},
+                            {"ip" + d, c.IP}},
                            BodyForm::Raw);
   if (!answer) return kSeatRefused;
   if (HasWord(*answer, "is")) return kSeatTaken;
@@ -67,9 +73,9 @@ SeatResult WebApiClient::WriteClient(int gid, int table, int seat, SeatAction ac
 
 bool WebApiClient::ReadClient(int gid, int table, int seat, TMoxClient& c) {
   c = TMoxClient{};
-  const auto answer = Send(addresses_.tournament,
-                           {{"readclient" + Num(seat), "0"}, {"gid", Num(gid)}, {"num", Num(table)}},
-                           BodyForm::Encoded);
+  const auto answer =
+      Send(addresses_.tournament, {{"readclient" + Num(seat), "0"}, {"gid", Num(gid)}, {"num", Num(table)}},
+           BodyForm::Encoded);
   if (!answer) return false;
   const auto f = Fields(*answer);
   TakeText(f, 1, c.Nick);
@@ -85,8 +91,7 @@ bool WebApiClient::ReadClient(int gid, int table, int seat, TMoxClient& c) {
 
 bool WebApiClient::ReadTourRating(int gid, const std::string& nick, int& first, int& second, int& third) {
   first = -1;
-  const auto answer =
-      Send(addresses_.tournament, {{"readrating" + Num(gid), "0"}, {"nick", nick}}, BodyForm::Raw);
+  const auto answer = Send(addresses_.tournament, {{"readrating" + Num(gid), "0"}, {"nick", nick}}, BodyForm::Raw);
   if (!answer) return false;
   const auto f = Fields(*answer);
   TakeInt(f, 1, first);
@@ -97,9 +102,9 @@ bool WebApiClient::ReadTourRating(int gid, const std::string& nick, int& first, 
 
 bool WebApiClient::ReadTourTopTen(int gid, char kind, TMoxRecords& rows) {
   for (auto& row : rows) row = TMoxRecord{};
-  const auto answer = Send(addresses_.tournament,
-                           {{"top10" + std::string(1, KindOrScore(kind)) + Num(gid), "0"}, {"nick", "z"}},
-                           BodyForm::Encoded);
+  const auto answer =
+      Send(addresses_.tournament, {{"top10" + std::string(1, KindOrScore(kind)) + Num(gid), "0"}, {"nick", "z"}},
+           BodyForm::Encoded);
   if (!answer) return false;
   const auto read = RecordRows(*answer);
   for (std::size_t i = 0; i < read.size(); ++i) {

@@ -14,6 +14,11 @@ WebApiClient::WebApiClient(ServiceAddresses addresses) : addresses_(std::move(ad
 
 std::optional<std::string> WebApiClient::Send(const std::string& address, const Form& form, BodyForm bodyForm) {
   if (address.empty()) return std::nullopt;
+  // The raw form has no escapes: a value holding "&" would reach the service
+  // cut in two. Such a request fails here rather than store half a text.
+  if (bodyForm == BodyForm::Raw)
+    for (const auto& field : form)
+      if (field.value.find('&') != std::string::npos) return std::nullopt;
   auto answer = http_.Post(address, bodyForm == BodyForm::Raw ? RawBody(form) : EncodedBody(form));
   if (!answer) return std::nullopt;
   return common::Cp1251ToUtf8Lossy(*answer);
@@ -39,8 +44,8 @@ bool WebApiClient::ReadPhoto(const std::string& nick, std::string& jpeg) {
 
 bool WebApiClient::UploadPhoto(const std::string& nick, const std::string& pw, const std::string& jpeg) {
   if (addresses_.upload.empty()) return false;
-  auto answer = http_.PostMultipart(addresses_.upload,
-                                    {{"nick", nick, ""}, {"pw", pw, ""}, {"photo", jpeg, nick + ".jpg"}});
+  auto answer =
+      http_.PostMultipart(addresses_.upload, {{"nick", nick, ""}, {"pw", pw, ""}, {"photo", jpeg, nick + ".jpg"}});
   return answer && HasWord(*answer, "ok");
 }
 

@@ -17,8 +17,8 @@ inline constexpr char kVersionText[] = "5.7f";
 
 // Personal information shown in the passport.
 struct TInfo14 {
-  std::string Name1, Name2, About, Telephone, EMailO, Skype, WebSite, OK, VK, Telegram, FaceBook, Twitter,
-      Instagramm, YouTube;
+  std::string Name1, Name2, About, Telephone, EMailO, Skype, WebSite, OK, VK, Telegram, FaceBook, Twitter, Instagramm,
+      YouTube;
 };
 
 // One player account.

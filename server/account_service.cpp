@@ -82,8 +82,8 @@ QString AccountService::Register(FormRequest& r) {
   const bool valid = nick && IsAccountField(*nick, online::kKindNick) && pw &&
                      IsAccountField(*pw, online::kKindPassword) && city && IsAccountField(*city, online::kKindCity) &&
                      email && IsAccountField(*email, online::kKindEMail) && country1 && IsCountry(*country1) &&
-                     country2 && IsCountryCode(*country2) && sex && (*sex == "M" || *sex == "W") &&
-                     IsWord(dater, 20) && IsWord(r01, 20) && IsWord(r02, 20) && IsWord(r03, 20) && r04 && r05 && r06;
+                     country2 && IsCountryCode(*country2) && sex && (*sex == "M" || *sex == "W") && IsWord(dater, 20) &&
+                     IsWord(r01, 20) && IsWord(r02, 20) && IsWord(r03, 20) && r04 && r05 && r06;
   if (!valid) return kBadData;
   if (Exists(*nick)) return QStringLiteral("is");
   const QString hash = HashPassword(*pw);
@@ -98,10 +98,11 @@ QString AccountService::Register(FormRequest& r) {
       return false;
     }
     // A new account starts with no Moxs, whatever the form says.
-    return db_.Run(q,
-                   "INSERT INTO accounts (nick_key, nick, pw_hash, city, country1, country2, sex, email, dater,"
-                   " r01, r02, r03, r04, r05, r06) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
-                   {key, *nick, hash, *city, *country1, *country2, *sex, *email, *dater, *r01, *r02, *r03, *r05, *r06}) &&
+    return db_.Run(
+               q,
+               "INSERT INTO accounts (nick_key, nick, pw_hash, city, country1, country2, sex, email, dater,"
+               " r01, r02, r03, r04, r05, r06) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
+               {key, *nick, hash, *city, *country1, *country2, *sex, *email, *dater, *r01, *r02, *r03, *r05, *r06}) &&
            db_.Run(q, "INSERT INTO game_counters (nick_key) VALUES (?)", {key});
   });
   if (taken) return QStringLiteral("is");
@@ -173,8 +174,7 @@ QString AccountService::CreditMox(FormRequest& r) {
   const bool ok = InTransaction(db_, [&] {
     QSqlQuery q = db_.Query();
     // A take-away never leaves the balance below nothing.
-    if (!db_.Run(q, "UPDATE accounts SET r04 = r04 + ? WHERE nick_key = ? AND r04 + ? >= 0",
-                 {*amount, *key, *amount}))
+    if (!db_.Run(q, "UPDATE accounts SET r04 = r04 + ? WHERE nick_key = ? AND r04 + ? >= 0", {*amount, *key, *amount}))
       return false;
     changed = q.numRowsAffected() == 1;
     return changed;
@@ -216,8 +216,8 @@ QString AccountService::WriteInfo(FormRequest& r) {
     updates << QStringLiteral("%1 = excluded.%1").arg(c);
   }
   QSqlQuery q = db_.Query();
-  const QString sql = "INSERT INTO account_info (nick_key, " + columns.join(", ") + ") VALUES (?, " +
-                      marks.join(", ") + ") ON CONFLICT (nick_key) DO UPDATE SET " + updates.join(", ");
+  const QString sql = "INSERT INTO account_info (nick_key, " + columns.join(", ") + ") VALUES (?, " + marks.join(", ") +
+                      ") ON CONFLICT (nick_key) DO UPDATE SET " + updates.join(", ");
   if (!q.prepare(sql)) return kRefused;
   for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
   return q.exec() ? kOk : kRefused;
@@ -228,8 +228,7 @@ QString AccountService::ReadCounters(FormRequest& r) {
   const auto key = AuthenticatedKey(r);
   if (!key) return kRefused;
   QSqlQuery q = db_.Query();
-  if (!db_.Run(q, "SELECT kon, best, rating, ses, konl, score, r1, r2 FROM game_counters WHERE nick_key = ?",
-               {*key}) ||
+  if (!db_.Run(q, "SELECT kon, best, rating, ses, konl, score, r1, r2 FROM game_counters WHERE nick_key = ?", {*key}) ||
       !q.next())
     return kRefused;
   return QStringLiteral("$%1 %2 %3 %4 %5 %6 %7 %8$")

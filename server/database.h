@@ -10,8 +10,8 @@
 #include <QVariant>
 #include <initializer_list>
 #include <memory>
-#include <utility>
 #include <optional>
+#include <utility>
 
 namespace ruzaduvo::server {
 

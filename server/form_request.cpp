@@ -11,8 +11,10 @@ FormRequest::FormRequest(const QByteArray& body) {
   for (const QByteArray& pair : body.split('&')) {
     if (pair.isEmpty()) continue;
     const qsizetype eq = pair.indexOf('=');
-    if (eq < 0) pairs_.append({pair, QByteArray()});
-    else pairs_.append({pair.left(eq), pair.mid(eq + 1)});
+    if (eq < 0)
+      pairs_.append({pair, QByteArray()});
+    else
+      pairs_.append({pair.left(eq), pair.mid(eq + 1)});
   }
 }
 

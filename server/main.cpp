@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   TourStore tourStore(*db);
-  GameServer games(tourStore, options->moveTimeoutSeconds * 1000);
+  GameServer games(tourStore, TableTimes{options->moveTimeoutSeconds * 1000, options->seatWaitSeconds * 1000});
   if (options->tourFirstPort > 0 && !games.Listen(options->listen, options->tourFirstPort - 1, &error)) {
     std::fprintf(stderr, "ruzaduvo-server: %s\n", qPrintable(error));
     return 1;

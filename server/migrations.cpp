@@ -44,7 +44,21 @@ const QStringList kVersion1 = {
     " diff1 INTEGER NOT NULL, ending TEXT NOT NULL, deals INTEGER NOT NULL, finished TEXT NOT NULL)",
 };
 
-const QList<QStringList> kMigrations = {kVersion1};
+// When a seat was taken, so that a seat whose player never reached the game
+// server can be given back.
+const QStringList kVersion2 = {
+    "ALTER TABLE tour_seats ADD COLUMN taken_at TEXT NOT NULL DEFAULT ''",
+};
+
+// The player's rows are found by nick first: an index that begins with the
+// game number tempted PostgreSQL, before its first statistics, to read a
+// whole table for its top ten.
+const QStringList kVersion3 = {
+    "DROP INDEX records_by_nick",
+    "CREATE INDEX records_by_player ON records (nick, city, gid)",
+};
+
+const QList<QStringList> kMigrations = {kVersion1, kVersion2, kVersion3};
 
 bool Exec(Database& db, const QString& sql, QString* error) {
   QSqlQuery q(db.Handle());

@@ -22,8 +22,8 @@ QString HashPassword(const QString& password) {
   if (!SodiumReady()) return {};
   const QByteArray bytes = password.toUtf8();
   char out[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()), kOpsLimit,
-                        kMemLimit) != 0)
+  if (crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()), kOpsLimit, kMemLimit) !=
+      0)
     return {};
   return QString::fromLatin1(out);
 }
@@ -32,8 +32,7 @@ bool PasswordMatches(const QString& hash, const QString& password) {
   if (!SodiumReady() || hash.isEmpty()) return false;
   const QByteArray h = hash.toLatin1();
   const QByteArray bytes = password.toUtf8();
-  return crypto_pwhash_str_verify(h.constData(), bytes.constData(), static_cast<unsigned long long>(bytes.size())) ==
-         0;
+  return crypto_pwhash_str_verify(h.constData(), bytes.constData(), static_cast<unsigned long long>(bytes.size())) == 0;
 }
 
 }  // namespace ruzaduvo::server

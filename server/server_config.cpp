@@ -5,8 +5,9 @@
 namespace ruzaduvo::server {
 
 QString ServerConfig::NewsPage() const {
-  return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Ruzaduvo news</title></head>"
-                        "<body><!-- MoxNews%1 -->\n<p>%2</p></body></html>\n")
+  return QStringLiteral(
+             "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Ruzaduvo news</title></head>"
+             "<body><!-- MoxNews%1 -->\n<p>%2</p></body></html>\n")
       .arg(newsNumber, 5, 10, QLatin1Char('0'))
       .arg(newsText);
 }

@@ -41,11 +41,14 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, in
       {"listen", "Address to listen at (default 127.0.0.1).", "address"},
       {"port", "HTTP port of the services (default 8451; 0 any free port).", "port"},
       {"data", "Data folder (default $XDG_DATA_HOME/ruzaduvo-server).", "folder"},
-      {"db", "Database: postgresql://user[:password]@host[:port]/name[?host=/socket/dir]; "
-             "default SQLite in the data folder.", "url"},
+      {"db",
+       "Database: postgresql://user[:password]@host[:port]/name[?host=/socket/dir]; "
+       "default SQLite in the data folder.",
+       "url"},
       {"tour-ports", "First of the ten game server ports (default 8461), or 0 for none.", "port"},
       {"tour-address", "Game server address told to the players (default the listen address).", "address"},
       {"move-timeout", "Seconds the game server waits for a move before the game is lost (default 30).", "seconds"},
+      {"seat-wait", "Seconds a taken seat waits for its player to connect to the game server (default 60).", "seconds"},
       {"tls-cert", "PEM certificate: the services answer on HTTPS.", "file"},
       {"tls-key", "PEM private key of the certificate.", "file"},
       {"flood-limit", "Requests per second one address may send (default 100; 0 no limit).", "count"},
@@ -62,7 +65,8 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, in
   int port = o.port;
   if (!ReadInt(p, "port", 0, 65535, port) || !ReadInt(p, "tour-ports", 0, 65525, o.tourFirstPort) ||
       !ReadInt(p, "move-timeout", 1, 3600, o.moveTimeoutSeconds) ||
-      !ReadInt(p, "flood-limit", 0, 1000000, o.floodLimit) || !ReadInt(p, "body-limit", 1024, 16 << 20, o.bodyLimit))
+      !ReadInt(p, "seat-wait", 1, 86400, o.seatWaitSeconds) || !ReadInt(p, "flood-limit", 0, 1000000, o.floodLimit) ||
+      !ReadInt(p, "body-limit", 1024, 16 << 20, o.bodyLimit))
     return std::nullopt;
   o.port = static_cast<quint16>(port);
   o.dataFolder = p.isSet("data") ? p.value("data") : DefaultDataFolder();

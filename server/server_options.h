@@ -11,15 +11,16 @@ namespace ruzaduvo::server {
 struct ServerOptions {
   QHostAddress listen = QHostAddress::LocalHost;
   quint16 port = 8451;
-  QString dataFolder;          // default $XDG_DATA_HOME/ruzaduvo-server
-  QString database;            // empty: SQLite in the data folder
-  int tourFirstPort = 8461;    // tables 1..10 at 8461..8470; 0 for no game server
-  QString tourAddress;         // the game server's address told to clients; default the listen address
-  int moveTimeoutSeconds = 30; // the game server's own move clock (the players' is 26 s)
+  QString dataFolder;           // default $XDG_DATA_HOME/ruzaduvo-server
+  QString database;             // empty: SQLite in the data folder
+  int tourFirstPort = 8461;     // tables 1..10 at 8461..8470; 0 for no game server
+  QString tourAddress;          // the game server's address told to clients; default the listen address
+  int moveTimeoutSeconds = 30;  // the game server's own move clock (the players' is 26 s)
+  int seatWaitSeconds = 60;     // a seat whose player has not connected by then is given back
   QString tlsCertificate, tlsKey;
-  int floodLimit = 100;        // requests per second from one address; 0 no limit
-  int bodyLimit = 64 * 1024;   // bytes of a form request
-  int photoLimit = 512 * 1024; // bytes of a photo upload
+  int floodLimit = 100;         // requests per second from one address; 0 no limit
+  int bodyLimit = 64 * 1024;    // bytes of a form request
+  int photoLimit = 512 * 1024;  // bytes of a photo upload
 };
 
 // Parses the arguments (argv[0] first). Prints --help or --version and the

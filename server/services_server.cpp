@@ -8,6 +8,7 @@
 #include <QSslKey>
 #include <cstdio>
 
+#include "guarded_tcp_server.h"
 #include "multipart.h"
 #include "request_log.h"
 
@@ -25,15 +26,24 @@ QByteArray HeaderOf(const QHttpServerRequest& request, const QByteArray& name) {
 
 QByteArray StatusText(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 413: return "Payload Too Large";
-    case 422: return "Unprocessable Entity";
-    case 429: return "Too Many Requests";
-    case 503: return "Service Unavailable";
-    default: return "Internal Server Error";
+    case 200:
+      return "OK";
+    case 400:
+      return "Bad Request";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 413:
+      return "Payload Too Large";
+    case 422:
+      return "Unprocessable Entity";
+    case 429:
+      return "Too Many Requests";
+    case 503:
+      return "Service Unavailable";
+    default:
+      return "Internal Server Error";
   }
 }
 
@@ -70,7 +80,18 @@ bool ServicesServer::Listen(QString* error) {
     }
     sslSetup(cert, key);
   }
-  port_ = listen(options_.listen, options_.port);
+  if (options_.tlsCertificate.isEmpty()) {
+    // Room for the largest body and its headers.
+    auto* server = new GuardedTcpServer(std::max(options_.bodyLimit, options_.photoLimit) + 64 * 1024, this);
+    if (server->listen(options_.listen, options_.port)) {
+      bind(server);
+      port_ = server->serverPort();
+    } else {
+      delete server;
+    }
+  } else {
+    port_ = listen(options_.listen, options_.port);
+  }
   if (port_ == 0) {
     *error = QStringLiteral("cannot listen at %1:%2").arg(options_.listen.toString()).arg(options_.port);
     return false;
@@ -144,9 +165,12 @@ void ServicesServer::PostForm(FormService& service, const QHttpServerRequest& re
       [this, guard = QPointer<QTcpSocket>(socket), asked = std::move(asked)](const QString& text, bool committed) {
         if (!guard) return;
         Answer answer;
-        if (!committed) answer = Answer{503, "text/plain", "not stored, try again"};
-        else if (text.isEmpty()) answer = Answer{400, "text/plain", "unknown request"};
-        else answer.body = AnswerBytes(text);
+        if (!committed)
+          answer = Answer{503, "text/plain", "not stored, try again"};
+        else if (text.isEmpty())
+          answer = Answer{400, "text/plain", "unknown request"};
+        else
+          answer.body = AnswerBytes(text);
         Reply(guard, asked, answer);
       });
 }
@@ -166,8 +190,8 @@ ServicesServer::Answer ServicesServer::Get(const QString& path, const QHttpServe
 
 void ServicesServer::Reply(QTcpSocket* socket, const Asked& asked, const Answer& answer) {
   QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + StatusText(answer.status) +
-                    "\r\nContent-Type: " + answer.mime + "\r\nContent-Length: " +
-                    QByteArray::number(answer.body.size()) + "\r\n";
+                    "\r\nContent-Type: " + answer.mime +
+                    "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
   head += asked.close ? "Connection: close\r\n\r\n" : "\r\n";
   socket->write(head + answer.body);
   if (asked.close) socket->disconnectFromHost();
@@ -186,9 +210,12 @@ ServicesServer::Answer ServicesServer::UploadPhoto(const QHttpServerRequest& req
   const QString nick = QString::fromUtf8(parts->value("nick"));
   if (!accounts_.Authenticate(nick, QString::fromUtf8(parts->value("pw")))) return Answer{403, "text/plain", "no"};
   switch (photos_.Save(nick, parts->value("photo"))) {
-    case PhotoStore::SaveResult::Saved: return Answer{200, "text/plain", "ok"};
-    case PhotoStore::SaveResult::NotAPhoto: return Answer{422, "text/plain", "a JPEG of 200x250 expected"};
-    default: return Answer{500, "text/plain", "cannot store the photo"};
+    case PhotoStore::SaveResult::Saved:
+      return Answer{200, "text/plain", "ok"};
+    case PhotoStore::SaveResult::NotAPhoto:
+      return Answer{422, "text/plain", "a JPEG of 200x250 expected"};
+    default:
+      return Answer{500, "text/plain", "cannot store the photo"};
   }
 }
 
@@ -204,7 +231,8 @@ ServicesServer::Answer ServicesServer::Photo(const QString& fileName) {
 ServicesServer::Answer ServicesServer::Pack(const QString& name) {
   static const QRegularExpression kPackName("^[A-Za-z0-9_][A-Za-z0-9_.-]{0,63}$");
   QFile file(options_.dataFolder + "/packs/" + name);
-  if (!kPackName.match(name).hasMatch() || !file.open(QIODevice::ReadOnly)) return Answer{404, "text/plain", "not found"};
+  if (!kPackName.match(name).hasMatch() || !file.open(QIODevice::ReadOnly))
+    return Answer{404, "text/plain", "not found"};
   return Answer{200, "application/octet-stream", file.readAll()};
 }
 

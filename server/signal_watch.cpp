@@ -24,8 +24,10 @@ SignalWatch::SignalWatch(std::function<void()> onHangUp, std::function<void()> o
   connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
     unsigned char byte = 0;
     if (::read(pipeEnds[1], &byte, 1) != 1) return;
-    if (byte == SIGHUP) onHangUp_();
-    else onStop_();
+    if (byte == SIGHUP)
+      onHangUp_();
+    else
+      onStop_();
   });
   struct sigaction action {};
   action.sa_handler = &OnSignal;

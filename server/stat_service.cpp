@@ -26,8 +26,10 @@ QString StatService::Answer(FormRequest& r, const RequestContext&) {
     const auto gid = r.Integer("gid");
     if (!gid) return kStatRefused;
     QStringList names, columns;
-    if (r.Has("stat1")) names = columns = QStringList{"stat1", "stat2"};
-    else if (r.Has("stat3")) names = columns = QStringList{"stat3"};
+    if (r.Has("stat1"))
+      names = columns = QStringList{"stat1", "stat2"};
+    else if (r.Has("stat3"))
+      names = columns = QStringList{"stat3"};
     else
       for (int i = 1; i <= 12; ++i) {
         names << QStringLiteral("R%1").arg(i);

@@ -35,7 +35,8 @@ void TableGame::Deal(GameOutput& out) {
   const int n = s.CardsPerHand;
   Shuffle(s.DeckCards, s.DeckRanks, s.DeckValues, rng_);
   for (int seat = 1; seat <= 2; ++seat)
-    for (int slot = 1; slot <= kSortedSlots; ++slot) ClearSlot(s.HandCards[seat], s.HandRanks[seat], s.HandValues[seat], slot);
+    for (int slot = 1; slot <= kSortedSlots; ++slot)
+      ClearSlot(s.HandCards[seat], s.HandRanks[seat], s.HandValues[seat], slot);
   for (int i = 1; i <= n; ++i) {
     PutCard(s.HandCards[Local(1)], s.HandRanks[Local(1)], s.HandValues[Local(1)], i, s.DeckCards[i]);
     PutCard(s.HandCards[Local(2)], s.HandRanks[Local(2)], s.HandValues[Local(2)], i, s.DeckCards[n + i]);
@@ -65,8 +66,10 @@ int TableGame::SeatToAct() const {
   const auto& s = state_;
   int local = 2;  // table seat 1 makes the shared steps
   if (s.DealPhase == 2 && !s.GameOver) {
-    if (s.Stage == kStageSeat1Discards || s.Stage == kStageSeat2Discards) local = s.Stage;
-    else if (s.Stage == kStageSeat1Plays || s.Stage == kStageSeat2Plays) local = s.Stage - 10;
+    if (s.Stage == kStageSeat1Discards || s.Stage == kStageSeat2Discards)
+      local = s.Stage;
+    else if (s.Stage == kStageSeat1Plays || s.Stage == kStageSeat2Plays)
+      local = s.Stage - 10;
   }
   return local == 2 ? 1 : 2;
 }
@@ -76,13 +79,16 @@ int TableGame::SeatToAct() const {
 bool TableGame::Apply(int seat, std::string_view text) {
   const bool leads = seat == 1;
   const int local = Local(seat);
-  const auto digit = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1; };
+  const auto digit = [&](std::size_t at) {
+    return at < text.size() && text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1;
+  };
   if (text == "hbegin") return leads && cycle_.OpeningPress(false);
   if (text == "hbhod") return leads && cycle_.TurnStarter(false);
   if (text == "hhva1") return leads && cycle_.ShowHandPone(false);
   if (text == "hhva2") return leads && cycle_.ShowHandDealer(false);
   if (text == "hocri") return leads && cycle_.ShowCrib(false);
-  if (text.size() == 5 && text.substr(0, 4) == "hcri") return digit(4) > 0 && cycle_.DiscardToCrib(local, digit(4), false);
+  if (text.size() == 5 && text.substr(0, 4) == "hcri")
+    return digit(4) > 0 && cycle_.DiscardToCrib(local, digit(4), false);
   if (text.size() == 5 && text.substr(0, 3) == "hhd") {
     const int slot = digit(3);
     if (text[4] == kPassMark) return slot == 0 && !cycle_.AnyCardFits(local) && cycle_.PlayCard(local, 0, true, false);
@@ -118,11 +124,14 @@ GameOutput TableGame::Receive(int seat, std::string_view frame) {
       out.send.emplace_back(other, std::string(frame));
       EndIfOver(out);
       return out;
-    default: break;
+    default:
+      break;
   }
   if (text == "bnext") {
-    if (seat != 1 || ended_ || state_.Stage != kStageDealOver) out.rejected = true;
-    else Deal(out);
+    if (seat != 1 || ended_ || state_.Stage != kStageDealOver)
+      out.rejected = true;
+    else
+      Deal(out);
   } else if (text[0] == 'o') {
     // Seat 1's result step: the result itself is the replay's own.
     if (seat != 1 || !ended_) {
@@ -133,11 +142,15 @@ GameOutput TableGame::Receive(int seat, std::string_view frame) {
     out.send.emplace_back(2, MakeFrame("e", 2));
     out.finished = true;
   } else if (text == "TOut") {
-    if (ended_ || !started_) out.rejected = true;
-    else EndAbandoned(seat, "timeout", out);
+    if (ended_ || !started_)
+      out.rejected = true;
+    else
+      EndAbandoned(seat, "timeout", out);
   } else if (text == "disA") {
-    if (started_ && !ended_) EndAbandoned(seat, "left", out);
-    else out.finished = !started_ || ended_;
+    if (started_ && !ended_)
+      EndAbandoned(seat, "left", out);
+    else
+      out.finished = !started_ || ended_;
   } else {
     out.rejected = true;
   }
@@ -152,8 +165,10 @@ GameOutput TableGame::TimeUp() {
 
 GameOutput TableGame::Abandon(int seat, const char* kind) {
   GameOutput out;
-  if (started_ && !ended_) EndAbandoned(seat, kind, out);
-  else out.finished = true;
+  if (started_ && !ended_)
+    EndAbandoned(seat, kind, out);
+  else
+    out.finished = true;
   return out;
 }
 

@@ -17,8 +17,8 @@
 namespace ruzaduvo::server {
 
 struct GameEnding {
-  int diff1 = 0;        // table seat 1's point difference
-  std::string kind;     // "played", "timeout", "left", "lost"
+  int diff1 = 0;     // table seat 1's point difference
+  std::string kind;  // "played", "timeout", "left", "lost"
   int deals = 0;
 };
 
@@ -35,7 +35,7 @@ class TableGame {
 
   GameOutput Start();
   GameOutput Receive(int seat, std::string_view frame);
-  GameOutput TimeUp();               // the seat to act let its clock run out
+  GameOutput TimeUp();                             // the seat to act let its clock run out
   GameOutput Abandon(int seat, const char* kind);  // "left" or "lost"
 
   // The table seat whose move the game waits for.

@@ -17,10 +17,13 @@ void Log(int table, const QString& text) {
 }
 }  // namespace
 
-TableServer::TableServer(int table, TourStore& store, int moveTimeoutMs, QObject* parent)
-    : QObject(parent), table_(table), store_(store) {
+TableServer::TableServer(int table, TourStore& store, TableTimes times, QObject* parent)
+    : QObject(parent), table_(table), store_(store), seatWaitMs_(times.seatWaitMs) {
   moveClock_.setSingleShot(true);
-  moveClock_.setInterval(moveTimeoutMs);
+  moveClock_.setInterval(times.moveMs);
+  seatCheck_.setInterval(std::max(100, times.seatWaitMs / 4));
+  connect(&seatCheck_, &QTimer::timeout, this, &TableServer::FreeAbandonedSeats);
+  seatCheck_.start();
   connect(&moveClock_, &QTimer::timeout, this, [this] {
     if (game_) Handle(game_->TimeUp());
   });
@@ -88,7 +91,10 @@ void TableServer::Frame(Connection* c, const QByteArray& frame) {
     return;
   }
   const GameOutput out = game_->Receive(c->seat, std::string_view(frame.constData(), frame.size()));
-  if (out.rejected) Log(table_, QStringLiteral("seat %1 frame refused: %2").arg(c->seat).arg(QString::fromLatin1(frame.toPercentEncoding("#"))));
+  if (out.rejected)
+    Log(table_, QStringLiteral("seat %1 frame refused: %2")
+                    .arg(c->seat)
+                    .arg(QString::fromLatin1(frame.toPercentEncoding("#"))));
   Handle(out);
 }
 
@@ -122,10 +128,12 @@ void TableServer::Handle(const GameOutput& out) {
   for (const auto& [seat, frame] : out.send) Send(seat, frame);
   if (out.ending && !stored_) {
     stored_ = true;
-    const FinishedGame g{table_, nicks_[1], nicks_[2], out.ending->diff1, QString::fromStdString(out.ending->kind),
-                         out.ending->deals};
-    if (store_.RecordGame(g)) emit GameStored(table_, g.diff1);
-    else Log(table_, "the result could not be stored");
+    const FinishedGame g{
+        table_, nicks_[1], nicks_[2], out.ending->diff1, QString::fromStdString(out.ending->kind), out.ending->deals};
+    if (store_.RecordGame(g))
+      emit GameStored(table_, g.diff1);
+    else
+      Log(table_, "the result could not be stored");
     Log(table_, QStringLiteral("game over (%1): seat 1 %2").arg(g.ending).arg(g.diff1));
   }
   if (out.finished) {
@@ -146,6 +154,16 @@ void TableServer::CloseTable() {
     if (c->socket) c->socket->disconnectFromHost();
 }
 
+// A player who took a seat connects at once; a seat held longer without a
+// connection belongs to a program that has gone, and is given back.
+void TableServer::FreeAbandonedSeats() {
+  if (game_) return;
+  const QString before = StoreTime(QDateTime::currentDateTimeUtc().addMSecs(-seatWaitMs_));
+  for (int seat = 1; seat <= 2; ++seat)
+    if (!AtSeat(seat) && store_.FreeTakenBefore(table_, seat, before))
+      Log(table_, QStringLiteral("seat %1 given back: its player never connected").arg(seat));
+}
+
 void TableServer::Dropped(Connection* c) {
   const int seat = c->seat;
   if (c->socket) c->socket->deleteLater();
@@ -158,9 +176,8 @@ void TableServer::Dropped(Connection* c) {
       Qt::QueuedConnection);
 }
 
-GameServer::GameServer(TourStore& store, int moveTimeoutMs) {
-  for (int table = 1; table <= kTables; ++table)
-    tables_.push_back(std::make_unique<TableServer>(table, store, moveTimeoutMs));
+GameServer::GameServer(TourStore& store, TableTimes times) {
+  for (int table = 1; table <= kTables; ++table) tables_.push_back(std::make_unique<TableServer>(table, store, times));
 }
 
 bool GameServer::Listen(const QHostAddress& address, int basePort, QString* error) {

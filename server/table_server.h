@@ -17,11 +17,18 @@
 
 namespace ruzaduvo::server {
 
+// How long the game server waits: for a move before the seat to act loses,
+// and for a player who took a seat to connect before the seat is given back.
+struct TableTimes {
+  int moveMs = 30000;
+  int seatWaitMs = 60000;
+};
+
 class TableServer final : public QObject {
   Q_OBJECT
 
  public:
-  TableServer(int table, TourStore& store, int moveTimeoutMs, QObject* parent = nullptr);
+  TableServer(int table, TourStore& store, TableTimes times, QObject* parent = nullptr);
   ~TableServer() override;
   bool Listen(const QHostAddress& address, quint16 port);
   quint16 Port() const { return server_.serverPort(); }
@@ -45,12 +52,15 @@ class TableServer final : public QObject {
   void Handle(const GameOutput& out);
   void Send(int seat, const std::string& frame);
   void CloseTable();
+  void FreeAbandonedSeats();
   Connection* AtSeat(int seat);
 
   int table_;
   TourStore& store_;
   QTcpServer server_;
   QTimer moveClock_;
+  QTimer seatCheck_;
+  int seatWaitMs_;
   std::vector<std::unique_ptr<Connection>> connections_;
   std::unique_ptr<TableGame> game_;
   std::array<QString, 3> nicks_;
@@ -59,7 +69,7 @@ class TableServer final : public QObject {
 
 class GameServer {
  public:
-  GameServer(TourStore& store, int moveTimeoutMs);
+  GameServer(TourStore& store, TableTimes times);
   // Listens for tables 1..10 at basePort + table; false when a port is busy.
   bool Listen(const QHostAddress& address, int basePort, QString* error);
   TableServer& Table(int table) { return *tables_[table - 1]; }

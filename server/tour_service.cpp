@@ -38,8 +38,14 @@ QString TourService::Answer(FormRequest& r, const RequestContext&) {
 QString TourService::SeatFields(int table, int seat) {
   const auto h = store_.Seat(table, seat);
   if (!h) return kFreeSeat;
-  return QStringList{h->nick, QString::number(h->score), QString::number(h->kon), QString::number(h->rating),
-                     h->country, h->city, h->sex, h->ip}
+  return QStringList{h->nick,
+                     QString::number(h->score),
+                     QString::number(h->kon),
+                     QString::number(h->rating),
+                     h->country,
+                     h->city,
+                     h->sex,
+                     h->ip}
       .join(' ');
 }
 
@@ -79,9 +85,12 @@ QString TourService::WriteClient(FormRequest& r, int seat) {
       !IsFreeText(*ip, 45, " $*&="))
     return kRefused;
   switch (store_.Take(static_cast<int>(*table), seat, NickKey(*nick), *ip)) {
-    case TourStore::TakeResult::Done: return kOk;
-    case TourStore::TakeResult::Taken: return QStringLiteral("is");
-    default: return kRefused;
+    case TourStore::TakeResult::Done:
+      return kOk;
+    case TourStore::TakeResult::Taken:
+      return QStringLiteral("is");
+    default:
+      return kRefused;
   }
 }
 

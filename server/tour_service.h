@@ -11,10 +11,10 @@
 namespace ruzaduvo::server {
 
 struct TourSettings {
-  bool open = true;                 // "Y" in the server information
+  bool open = true;  // "Y" in the server information
   QString message = "Welcome_to_the_Ruzaduvo_tournament!";
   QString gameServerAddress = "127.0.0.1";
-  int basePort = 8460;              // table k at basePort + k; 0 when no game server runs
+  int basePort = 8460;  // table k at basePort + k; 0 when no game server runs
 };
 
 class TourService final : public FormService {

@@ -52,8 +52,8 @@ TourStore::TakeResult TourStore::Take(int table, int seat, const QString& nickKe
     // The second seat is taken only beside a waiting first player.
     if (seat == 2 && (!db_.Run(q, "SELECT 1 FROM tour_seats WHERE tbl = ? AND seat = 1", {table}) || !q.next()))
       return false;
-    if (!db_.Run(q, "INSERT INTO tour_seats (tbl, seat, nick_key, ip) VALUES (?, ?, ?, ?)",
-                 {table, seat, nickKey, ip}))
+    if (!db_.Run(q, "INSERT INTO tour_seats (tbl, seat, nick_key, ip, taken_at) VALUES (?, ?, ?, ?, ?)",
+                 {table, seat, nickKey, ip, StoreTime(QDateTime::currentDateTimeUtc())}))
       return false;
     result = TakeResult::Done;
     return true;
@@ -65,6 +65,15 @@ bool TourStore::Free(int table, int seat) {
   QSqlQuery q = db_.Query();
   if (!db_.Run(q, "DELETE FROM tour_seats WHERE tbl = ? AND seat = ? AND in_game = 0", {table, seat})) return false;
   return !Seat(table, seat).has_value();
+}
+
+QString StoreTime(const QDateTime& time) { return time.toUTC().toString("yyyy-MM-ddTHH:mm:ss.zzz"); }
+
+bool TourStore::FreeTakenBefore(int table, int seat, const QString& before) {
+  QSqlQuery q = db_.Query();
+  return db_.Run(q, "DELETE FROM tour_seats WHERE tbl = ? AND seat = ? AND in_game = 0 AND taken_at < ?",
+                 {table, seat, before}) &&
+         q.numRowsAffected() > 0;
 }
 
 bool TourStore::MarkInGame(int table) {
@@ -92,11 +101,11 @@ bool TourStore::RecordGame(const FinishedGame& g) {
     const QString upsert =
         "INSERT INTO tour_players (nick_key, score, kon, rating) VALUES (?, ?, ?, ?)"
         " ON CONFLICT (nick_key) DO UPDATE SET score = excluded.score, kon = excluded.kon, rating = excluded.rating";
-    return db_.Run(q,
-                   "INSERT INTO tour_games (tbl, nick1, nick2, diff1, ending, deals, finished)"
-                   " VALUES (?, ?, ?, ?, ?, ?, ?)",
-                   {g.table, g.nick1, g.nick2, g.diff1, g.ending, g.deals,
-                    QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}) &&
+    return db_.Run(
+               q,
+               "INSERT INTO tour_games (tbl, nick1, nick2, diff1, ending, deals, finished)"
+               " VALUES (?, ?, ?, ?, ?, ?, ?)",
+               {g.table, g.nick1, g.nick2, g.diff1, g.ending, g.deals, StoreTime(QDateTime::currentDateTimeUtc())}) &&
            db_.Run(q, upsert, {key1, s1.score + g.diff1, s1.kon + 1, rating1}) &&
            db_.Run(q, upsert, {key2, s2.score - g.diff1, s2.kon + 1, rating2}) &&
            db_.Run(q, "DELETE FROM tour_seats WHERE tbl = ?", {g.table});

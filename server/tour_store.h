@@ -10,6 +10,7 @@
 // Places are 1 + the number of players with a greater value.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -20,6 +21,9 @@ namespace ruzaduvo::server {
 inline constexpr int kTables = 10;
 inline constexpr int kStartRating = 1500;
 
+// The UTC time as stored with a seat.
+QString StoreTime(const QDateTime& time);
+
 struct SeatHolder {
   QString nick, country, city, sex, ip;
   int score = 0, kon = 0, rating = kStartRating;
@@ -29,8 +33,8 @@ struct SeatHolder {
 struct FinishedGame {
   int table = 0;
   QString nick1, nick2;
-  int diff1 = 0;     // table seat 1's point difference
-  QString ending;    // "played", "timeout", "left", "lost"
+  int diff1 = 0;   // table seat 1's point difference
+  QString ending;  // "played", "timeout", "left", "lost"
   int deals = 0;
 };
 
@@ -45,6 +49,9 @@ class TourStore {
   // Frees the seat unless its table is playing; true when it is free after.
   bool Free(int table, int seat);
   bool MarkInGame(int table);
+  // Frees the seat when it is not playing and was taken before `before`
+  // (UTC, ISO text); true when a seat was freed.
+  bool FreeTakenBefore(int table, int seat, const QString& before);
 
   struct Standing {
     int score = 0, kon = 0, rating = kStartRating;

@@ -1,10 +1,11 @@
 // The answer marks, the number texts, the name checks, the body forms and
 // the service directory, as tables of cases.
+#include "online/answer_patterns.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 
-#include "online/answer_patterns.h"
 #include "online/form_body.h"
 #include "online/name_checks.h"
 #include "online/number_text.h"
@@ -22,12 +23,10 @@ TEST(AnswerPatterns, Fields) {
     char terminator;
     Strings fields;
   } cases[] = {
-      {"$5  7$", '$', {"5", "", "7"}},           // two spaces make an empty field
-      {"junk$a b c", '$', {"a", "b", "c"}},      // no terminator: to the end
-      {"$a b$c d$", '$', {"a", "b"}},
-      {"$1 2 3*rest", '*', {"1", "2", "3"}},
-      {"no marks at all", '$', {}},
-      {"$", '$', {""}},
+      {"$5  7$", '$', {"5", "", "7"}},       // two spaces make an empty field
+      {"junk$a b c", '$', {"a", "b", "c"}},  // no terminator: to the end
+      {"$a b$c d$", '$', {"a", "b"}},       {"$1 2 3*rest", '*', {"1", "2", "3"}},
+      {"no marks at all", '$', {}},         {"$", '$', {""}},
   };
   for (const auto& c : cases) EXPECT_EQ(Fields(c.answer, c.terminator), c.fields) << c.answer;
   EXPECT_EQ(TildeFields("$Ann~~a b~x$tail"), (Strings{"Ann", "", "a b", "x"}));

@@ -52,13 +52,12 @@ inline std::vector<std::string> DatabaseArguments() {
 class ServerProcess {
  public:
   // `config` is written as the server's config file before it starts.
-  ServerProcess(const std::string& binary, std::vector<std::string> extraArguments = {},
-                const std::string& config = {})
+  ServerProcess(const std::string& binary, std::vector<std::string> extraArguments = {}, const std::string& config = {})
       : data_("server") {
     if (!config.empty()) std::ofstream(data_.path() / "ruzaduvo-server.conf") << config;
     log_ = data_.path() / "server.log";
-    std::vector<std::string> args{binary, "--listen", "127.0.0.1", "--port", "0", "--tour-ports", "0",
-                                  "--data", data_.path().string()};
+    std::vector<std::string> args{binary, "--listen", "127.0.0.1",          "--port", "0", "--tour-ports",
+                                  "0",    "--data",   data_.path().string()};
     args.insert(args.end(), extraArguments.begin(), extraArguments.end());
     pid_ = ::fork();
     if (pid_ == 0) {

@@ -1,6 +1,8 @@
 // Every request of WebApiClient against the real ruzaduvo-server on
 // 127.0.0.1: SQLite by default, PostgreSQL when RUZADUVO_TEST_PG_URL_FILE
 // names the address of a test cluster.
+#include "online/web_api_client.h"
+
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -13,7 +15,6 @@
 #include <fstream>
 
 #include "common/cipher.h"
-#include "online/web_api_client.h"
 #include "server_process.h"
 #include "settings/settings_file.h"
 
@@ -68,7 +69,7 @@ TEST_F(WebApiClientTest, RegistersLogsInAndRefusesAWrongPassword) {
   WebApiClient& c = *client_;
   EXPECT_EQ(c.ReadClubSize(), 0);
   EXPECT_EQ(c.RegisterAccount(NewUser("Ann.B")), kRegistered);
-  EXPECT_EQ(c.RegisterAccount(NewUser("ANN.b")), kNickTaken);  // nicks differ by more than case
+  EXPECT_EQ(c.RegisterAccount(NewUser("ANN.b")), kNickTaken);      // nicks differ by more than case
   EXPECT_EQ(c.RegisterAccount(NewUser("Анна")), kRegisterFailed);  // an account nick is Latin
   TMoxUser spaced = NewUser("Carl");
   spaced.City = "Los Angeles";
@@ -210,6 +211,8 @@ TEST_F(WebApiClientTest, PersonalInformationIsStoredAndReturnedExactly) {
   EXPECT_FALSE(c.WriteAccountInfo("Ann.B", "secret-Ann.B", changed));
   changed.About = std::string(51, 'x');
   EXPECT_FALSE(c.WriteAccountInfo("Ann.B", "secret-Ann.B", changed));
+  changed.About = "fish & chips";  // the raw form cannot carry "&": not sent at all
+  EXPECT_FALSE(c.WriteAccountInfo("Ann.B", "secret-Ann.B", changed));
   ASSERT_TRUE(c.ReadAccountInfo("Ann.B", read));
   EXPECT_EQ(read.Name1, "Анна");
 }
@@ -241,7 +244,8 @@ TEST_F(WebApiClientTest, RecordsTakePlacesAndReadBack) {
     EXPECT_EQ(rows[i].GID, 51);
   }
 
-  for (int score = 200; score < 215; ++score) c.WriteRecord(51, "P" + std::to_string(score), "Riga", "1-026", score, "M", "#", "#");
+  for (int score = 200; score < 215; ++score)
+    c.WriteRecord(51, "P" + std::to_string(score), "Riga", "1-026", score, "M", "#", "#");
   ASSERT_TRUE(c.ReadRecordsAround(51, "Carl", "Oslo", rows));
   EXPECT_EQ(rows[0].Place, 14);  // four rows above Carl's place 18
   EXPECT_EQ(rows[4].Nick, "Carl");
@@ -284,14 +288,19 @@ TEST_F(WebApiClientTest, HostileFieldsChangeNothing) {
 
   // A body over the limit and an unknown request are refused over HTTP.
   auto& http = client_->Transport();
-  EXPECT_FALSE(http.Post(server_->Base() + "/records/", "gid=51&nick=Carl&city=Reno&country=1-001&score=1&R7=M&R8=x&R9=" +
-                                                            std::string(200 * 1024, 'a') + "&R10=#*"));
+  EXPECT_FALSE(http.Post(
+      server_->Base() + "/records/",
+      "gid=51&nick=Carl&city=Reno&country=1-001&score=1&R7=M&R8=x&R9=" + std::string(200 * 1024, 'a') + "&R10=#*"));
   EXPECT_FALSE(http.Post(server_->Base() + "/records/", "hello=1"));
+  // A body far over every limit is cut while it is still coming.
+  EXPECT_FALSE(http.Post(server_->Base() + "/records/", "gid=51&R9=" + std::string(8 << 20, 'a')));
   EXPECT_FALSE(http.Post(server_->Base() + "/nothing/", "gid=51"));
   EXPECT_EQ(c.CountRecords(51), 2);
   // A raw body that is not Windows-1251 text (0x98) is refused.
-  EXPECT_FALSE(http.Post(server_->Base() + "/records/", "gid=51&nick=Carl&city=Reno&country=1-001&score=1&R7=M&R8=\x98&R9=#&R10=#*")
-                   .value_or("").starts_with("$"));
+  EXPECT_FALSE(http.Post(server_->Base() + "/records/",
+                         "gid=51&nick=Carl&city=Reno&country=1-001&score=1&R7=M&R8=\x98&R9=#&R10=#*")
+                   .value_or("")
+                   .starts_with("$"));
   EXPECT_EQ(c.CountRecords(51), 2);
 }
 
@@ -335,7 +344,7 @@ TEST_F(WebApiClientTest, TournamentSeatsAndStandings) {
   TMoxClient ann{"Ann.B", 0, 0, 0, "3", "Reno", 'W', "127.0.0.1"};
   TMoxClient bert{"Bert", 0, 0, 0, "1", "Reno", 'M', "127.0.0.1"};
   TMoxClient stranger{"Mallory", 0, 0, 0, "1", "Reno", 'M', "127.0.0.1"};
-  EXPECT_EQ(c.WriteClient(51, 3, 2, kSeatTake, bert), kSeatRefused);  // seat 1 first
+  EXPECT_EQ(c.WriteClient(51, 3, 2, kSeatTake, bert), kSeatRefused);      // seat 1 first
   EXPECT_EQ(c.WriteClient(51, 3, 1, kSeatTake, stranger), kSeatRefused);  // not an account
   EXPECT_EQ(c.WriteClient(51, 3, 1, kSeatTake, ann), kSeatDone);
   EXPECT_EQ(c.WriteClient(51, 3, 1, kSeatTake, bert), kSeatTaken);
@@ -433,8 +442,8 @@ TEST_F(WebApiClientTest, AFloodFromOneAddressIsRefusedForAWhile) {
   StartServer({"--flood-limit", "3"});
   WebApiClient& c = *client_;
   int refused = 0;
-  for (int i = 0; i < 20; ++i) refused += c.CountRecords(51) == -1 ? 1 : 0;
-  EXPECT_GE(refused, 10);
+  for (int i = 0; i < 30; ++i) refused += c.CountRecords(51) == -1 ? 1 : 0;
+  EXPECT_GE(refused, 10);  // a burst of 6, then 3 a second
   std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   EXPECT_EQ(c.CountRecords(51), 0);
 }
@@ -477,8 +486,10 @@ TEST_F(WebApiClientTest, AfterTheFirstRecordsRequestASilentServerIsLeftAfterThre
 TEST_F(WebApiClientTest, ServesHttpsWithACertificate) {
   testing::TempFolder keys("tls");
   const std::string cert = (keys.path() / "cert.pem").string(), key = (keys.path() / "key.pem").string();
-  const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
-                              "subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert + " 2>/dev/null";
+  const std::string command =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
+      "subjectAltName=IP:127.0.0.1 -keyout " +
+      key + " -out " + cert + " 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   StartServer({"--tls-cert", cert, "--tls-key", key});
   WebApiClient https(AddressesAt(server_->Base("https")));

@@ -49,8 +49,10 @@ TEST(ServerEndToEnd, TwoAccountsPlayATournamentGameToItsStoredResult) {
   EXPECT_EQ(status, 'Y');
 
   const int table = 6;
-  ASSERT_EQ(c.WriteClient(kGameNumber, table, 1, kSeatTake, {"Ann.B", 0, 0, 0, "3", "Reno", 'W', "127.0.0.1"}), kSeatDone);
-  ASSERT_EQ(c.WriteClient(kGameNumber, table, 2, kSeatTake, {"Bert", 0, 0, 0, "3", "Reno", 'M', "127.0.0.1"}), kSeatDone);
+  ASSERT_EQ(c.WriteClient(kGameNumber, table, 1, kSeatTake, {"Ann.B", 0, 0, 0, "3", "Reno", 'W', "127.0.0.1"}),
+            kSeatDone);
+  ASSERT_EQ(c.WriteClient(kGameNumber, table, 2, kSeatTake, {"Bert", 0, 0, 0, "3", "Reno", 'M', "127.0.0.1"}),
+            kSeatDone);
   TMoxTables tables;
   ASSERT_TRUE(c.ReadTables(kGameNumber, tables));
   const int base = tables[1].Port - 1;  // table k is served at base + k
@@ -87,9 +89,10 @@ TEST(ServerEndToEnd, HelpAndBadOptions) {
   EXPECT_NE(std::system((binary + " --port 70000 2>/dev/null").c_str()), 0);
   EXPECT_NE(std::system((binary + " --tls-cert only.pem 2>/dev/null").c_str()), 0);
   testing::TempFolder data("e2e_bad_db");
-  EXPECT_NE(std::system((binary + " --db mysql://x --port 0 --tour-ports 0 --data " + data.path().string() +
-                         " 2>/dev/null").c_str()),
-            0);
+  EXPECT_NE(
+      std::system(
+          (binary + " --db mysql://x --port 0 --tour-ports 0 --data " + data.path().string() + " 2>/dev/null").c_str()),
+      0);
 }
 
 }  // namespace

@@ -43,15 +43,21 @@ class SocketPlayer {
     if (bot_.Deals() == 1 && !misstepDone_) {
       misstepDone_ = true;
       switch (misstep_) {
-        case Misstep::Leave: Write({bot_.Leave()}); return;
-        case Misstep::Drop: socket_.abort(); closed_ = true; return;
+        case Misstep::Leave:
+          Write({bot_.Leave()});
+          return;
+        case Misstep::Drop:
+          socket_.abort();
+          closed_ = true;
+          return;
         case Misstep::Garble:
           // Noise, another seat's digit, a card the hand never holds and a play
           // before the starter: none may reach the other side.
           replies.insert(replies.begin(), {std::string(20, 'z'), online::MakeFrame("hbegin", 3 - seat_),
                                            online::MakeFrame("hcri9", seat_), online::MakeFrame("hhd1\xEB", seat_)});
           break;
-        default: break;
+        default:
+          break;
       }
     }
     Write(replies);
@@ -84,8 +90,8 @@ class GameServerTest : public ::testing::Test {
   }
 
   // A table server on a free port with both seats held.
-  std::unique_ptr<TableServer> Table(int table, int moveTimeoutMs = 5000) {
-    auto server = std::make_unique<TableServer>(table, *store_, moveTimeoutMs);
+  std::unique_ptr<TableServer> Table(int table, TableTimes times = {5000, 60000}) {
+    auto server = std::make_unique<TableServer>(table, *store_, times);
     EXPECT_TRUE(server->Listen(QHostAddress::LocalHost, 0));
     EXPECT_EQ(store_->Take(table, 1, "ann", "127.0.0.1"), TourStore::TakeResult::Done);
     EXPECT_EQ(store_->Take(table, 2, "bert", "127.0.0.1"), TourStore::TakeResult::Done);
@@ -149,7 +155,7 @@ TEST_F(GameServerTest, AnAbandonedGameGoesToTheOtherPlayer) {
   int stored = 0;
   for (const auto& c : cases) {
     // Table 3 plays 5 cards to 61: seat 2 (the one who abandons) has scored nothing.
-    auto table = Table(3, 300);
+    auto table = Table(3, {1000, 60000});
     SocketPlayer one(3, 1, table->Port()), two(3, 2, table->Port(), c.misstep);
     ASSERT_TRUE(RunUntil([&] { return one.Bot().Finished(); }, 5000)) << c.ending;
     EXPECT_EQ(one.Bot().Ending(), c.seatOneGets) << c.ending;
@@ -175,9 +181,18 @@ TEST_F(GameServerTest, OnlyTheSeatedPlayersMayConnect) {
   QTcpSocket second;
   second.connectToHost(QHostAddress::LocalHost, table->Port());
   ASSERT_TRUE(second.waitForConnected(2000));
-  RunUntil([] { return false; }, 200);  // let seat 1's hello arrive first
+  RunUntil([] { return false; }, 200);                         // let seat 1's hello arrive first
   second.write(online::MakeFrame("connect1", 1).c_str(), 20);  // seat 1 is connected already
   ASSERT_TRUE(RunUntil([&] { return second.state() == QAbstractSocket::UnconnectedState; }, 3000));
+  EXPECT_EQ(Games().games, 0);
+}
+
+TEST_F(GameServerTest, ASeatWhosePlayerNeverConnectsIsGivenBack) {
+  auto table = Table(5, {5000, 300});
+  SocketPlayer one(5, 1, table->Port(), SocketPlayer::Misstep::Freeze);
+  ASSERT_TRUE(RunUntil([&] { return !store_->Seat(5, 2); }, 3000));
+  RunUntil([] { return false; }, 400);
+  EXPECT_TRUE(store_->Seat(5, 1));  // the connected player keeps the seat
   EXPECT_EQ(Games().games, 0);
 }
 

@@ -1,11 +1,12 @@
 // The game server's replay: whole games between two engine players passed
 // through TableGame frame by frame, and the frames it must refuse.
+#include "server/table_game.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
 
 #include "online/tour_frame.h"
-#include "server/table_game.h"
 #include "tour_bot.h"
 
 namespace ruzaduvo::server {
@@ -80,13 +81,13 @@ TEST(TableGame, FramesThatDoNotFitTheGameAreNotRelayed) {
     int seat;
     std::string frame;
   } refused[] = {
-      {2, MakeFrame("hbegin", 2)},        // only seat 1 makes the opening
-      {1, MakeFrame("hcri1", 1)},         // no discard before the opening
-      {1, MakeFrame("hbegin", 2)},        // the seat digit is not the sender's
-      {1, "hbegin"},                      // not a whole frame
-      {1, MakeFrame("hxyz", 1)},          // no such move
-      {1, MakeFrame("bnext", 1)},         // the deal is not over
-      {1, MakeFrame("o   12  -12", 1)},   // no result before the end
+      {2, MakeFrame("hbegin", 2)},       // only seat 1 makes the opening
+      {1, MakeFrame("hcri1", 1)},        // no discard before the opening
+      {1, MakeFrame("hbegin", 2)},       // the seat digit is not the sender's
+      {1, "hbegin"},                     // not a whole frame
+      {1, MakeFrame("hxyz", 1)},         // no such move
+      {1, MakeFrame("bnext", 1)},        // the deal is not over
+      {1, MakeFrame("o   12  -12", 1)},  // no result before the end
       {1, std::string(20, '\0')},
   };
   for (const auto& r : refused) {

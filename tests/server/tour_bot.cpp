@@ -38,13 +38,20 @@ std::vector<std::string> TourBot::Receive(std::string_view bytes) {
     const std::string frame = buffer_.substr(0, length);
     buffer_.erase(0, length);
     switch (frame[0]) {
-      case 'b': Deal(frame); break;
-      case 'h': Replay(online::FrameText(frame)); break;
-      case 'e': case 'a': case 'T':
+      case 'b':
+        Deal(frame);
+        break;
+      case 'h':
+        Replay(online::FrameText(frame));
+        break;
+      case 'e':
+      case 'a':
+      case 'T':
         finished_ = true;
         ending_ = frame[0];
         break;
-      default: break;  // chat and anything else
+      default:
+        break;  // chat and anything else
     }
   }
   if (!frozen_ && !finished_) Act();
@@ -60,7 +67,8 @@ void TourBot::Deal(std::string_view f) {
   }
   const int n = s.CardsPerHand;
   for (int seat = 1; seat <= 2; ++seat)
-    for (int slot = 1; slot <= kSortedSlots; ++slot) ClearSlot(s.HandCards[seat], s.HandRanks[seat], s.HandValues[seat], slot);
+    for (int slot = 1; slot <= kSortedSlots; ++slot)
+      ClearSlot(s.HandCards[seat], s.HandRanks[seat], s.HandValues[seat], slot);
   const int first = seat_ == 1 ? 2 : 1;  // the local seat of table seat 1
   for (int i = 1; i <= n; ++i) {
     PutCard(s.HandCards[first], s.HandRanks[first], s.HandValues[first], i, s.DeckCards[i]);
@@ -77,15 +85,21 @@ void TourBot::Deal(std::string_view f) {
 // The other seat's move, as the LAN guest replays a host's word.
 void TourBot::Replay(std::string_view t) {
   auto& s = state_;
-  if (t == "hbegin") cycle_.OpeningPress(false);
-  else if (t.starts_with("hcri") && t.size() >= 5) cycle_.DiscardToCrib(s.Stage, t[4] - '0', false);
-  else if (t == "hbhod") cycle_.TurnStarter(false);
+  if (t == "hbegin")
+    cycle_.OpeningPress(false);
+  else if (t.starts_with("hcri") && t.size() >= 5)
+    cycle_.DiscardToCrib(s.Stage, t[4] - '0', false);
+  else if (t == "hbhod")
+    cycle_.TurnStarter(false);
   else if (t.starts_with("hhd") && t.size() >= 5) {
     const bool pass = t[4] == '\xE8';
     cycle_.PlayCard(s.Stage - 10, pass ? 0 : t[3] - '0', pass, false);
-  } else if (t == "hhva1") cycle_.ShowHandPone(false);
-  else if (t == "hhva2") cycle_.ShowHandDealer(false);
-  else if (t == "hocri") cycle_.ShowCrib(false);
+  } else if (t == "hhva1")
+    cycle_.ShowHandPone(false);
+  else if (t == "hhva2")
+    cycle_.ShowHandDealer(false);
+  else if (t == "hocri")
+    cycle_.ShowCrib(false);
 }
 
 // This seat's moves, as many as the game allows before the other seat's turn.
@@ -109,11 +123,13 @@ void TourBot::Act() {
           }
       }
     } else if (s.Stage == kStageSeat2Plays) {
-      const int slot = ChoosePlay(s.HandCards[2], s.HandRanks[2], s.HandValues[2], s.PlayCards, s.PlayRanks, s.PlayValues);
-      if (slot == 0) cycle_.PressAction();
-      else cycle_.ClickOwnCard(slot);
-    } else if (leads && s.Stage != kStageSeat1Discards && s.Stage != kStageSeat1Plays &&
-               s.Stage != kStageResultShown) {
+      const int slot =
+          ChoosePlay(s.HandCards[2], s.HandRanks[2], s.HandValues[2], s.PlayCards, s.PlayRanks, s.PlayValues);
+      if (slot == 0)
+        cycle_.PressAction();
+      else
+        cycle_.ClickOwnCard(slot);
+    } else if (leads && s.Stage != kStageSeat1Discards && s.Stage != kStageSeat1Plays && s.Stage != kStageResultShown) {
       if (s.Stage == kStageDealOver) {
         if (!nextAsked_) cycle_.PressAction();  // "bnext": the server deals next
         nextAsked_ = true;
