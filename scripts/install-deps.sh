@@ -12,6 +12,8 @@ packages=(
   libgif-dev libfluidsynth-dev timgm6mb-soundfont libcurl4-openssl-dev
   # artwork sources: card decks, fonts, voices
   kdegames-card-data-kf5 fonts-comic-neue fonts-liberation fonts-dejavu fonts-noto-color-emoji fonts-droid-fallback espeak-ng
+  # Hangul for the Korean interface (the fallback font above has none)
+  fonts-nanum
   # the real window under a virtual display, and screenshots
   xvfb xauth imagemagick
   # the online services: HTTP server, PostgreSQL driver and test cluster, password hashes, TLS test keys

@@ -165,6 +165,21 @@ Settings DefaultSettings() {
   return s;
 }
 
+int DialogDesignNumber(const Settings& s) {
+  if (s.DialogDesign4) return 4;
+  return s.DialogDesign == 1 ? 2 : s.DialogDesign == 3 ? 3 : 1;
+}
+
+void SetDialogDesignNumber(Settings& s, int design) {
+  s.DialogDesign4 = design == 4;
+  if (design != 4) s.DialogDesign = design == 2 ? 1 : design == 3 ? 3 : 2;
+}
+
+bool IsStorableFontName(std::string_view utf8) {
+  const common::Conversion bytes = common::Utf8ToCp1251(utf8);
+  return bytes.ok && bytes.text.size() >= 2 && common::IsCp1251Text(bytes.text);
+}
+
 std::vector<std::string> SettingsLines(const Settings& s) {
   std::vector<std::string> lines;
   lines.reserve(kSettingsLineCount);

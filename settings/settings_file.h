@@ -86,6 +86,16 @@ struct Settings {
   int GifDelay = 1000;  // 10..5000 ms
 };
 
+// True when a font name survives the file unchanged: every character is in
+// the code page and it is at least two characters long (a shorter font line
+// ends the reading, and every later line would fall back to its default).
+bool IsStorableFontName(std::string_view utf8);
+
+// The auxiliary window design 1..4 from its stored form (the code 2, 1 or 3
+// for designs 1, 2 and 3, and the design-4 flag), and back.
+int DialogDesignNumber(const Settings& settings);
+void SetDialogDesignNumber(Settings& settings, int design);
+
 // Every setting at its default, the service addresses deciphered.
 Settings DefaultSettings();
 

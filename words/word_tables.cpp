@@ -48,6 +48,8 @@ static_assert(Names(table::kAccountGame, "Game"));
 static_assert(Names(table::kAccountPlayer, "Player"));
 static_assert(Names(table::kAccountRating, "Rating"));
 static_assert(Names(table::kCloseAccount, "Close"));
+static_assert(Names(table::kClassical1, "Classical-1"));
+static_assert(Names(table::kClassical1 + 47, "Czech"));
 static_assert(Names(table::kCarpetBack, "Carpet"));
 static_assert(Names(table::kCarpetBackground, "Carpet"));
 static_assert(Names(table::kCardsSalute, "Cards"));

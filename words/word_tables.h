@@ -99,6 +99,7 @@ inline constexpr std::size_t kAccountGame = 147;               // "Game" (Russia
 inline constexpr std::size_t kAccountPlayer = 148;             // "Player", account lists
 inline constexpr std::size_t kAccountRating = 149;             // "Rating", account lists
 inline constexpr std::size_t kCloseAccount = 186;              // "Close", account window
+inline constexpr std::size_t kClassical1 = 213;               // "Classical-1", the first of the 48 card set names
 inline constexpr std::size_t kCarpetBack = 266;                // "Carpet", back set
 inline constexpr std::size_t kCarpetBackground = 277;          // "Carpet", table background
 inline constexpr std::size_t kCardsSalute = 301;               // "Cards", click animation group

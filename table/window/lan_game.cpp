@@ -38,10 +38,13 @@ bool LanGame::Connect(TFormPassword& dialog, const std::string& ownName) {
   address_ = dialog.Net().lastServerIp;
   port_ = static_cast<quint16>(dialog.Net().lastServerPort.toUInt());
 
+  // What arrives is applied later, from the event loop: a step may run a
+  // nested loop (a flight, the wait after a show), and a socket does not
+  // announce more data while its read handler has not returned.
   connect(link_.get(), &lan::LanLink::BytesArrived, this, [this](const QByteArray& bytes) {
     if (!receiver_) return;
     receiver_->Append(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    Drain();
+    QMetaObject::invokeMethod(this, &LanGame::Drain, Qt::QueuedConnection);
   });
   connect(link_.get(), &lan::LanLink::PeerClosed, this, [this] {
     if (wait_ && role_ == lan::Role::Host) {  // the guest left before the game: wait for another
@@ -55,7 +58,7 @@ bool LanGame::Connect(TFormPassword& dialog, const std::string& ownName) {
       return;
     }
     peerGone_ = true;
-    Drain();
+    QMetaObject::invokeMethod(this, &LanGame::Drain, Qt::QueuedConnection);
   });
 
   TFormWait wait(&dialog);

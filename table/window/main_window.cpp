@@ -14,9 +14,14 @@
 #include "common/cp1251.h"
 #include "common/rounding.h"
 #include "common/text_lines.h"
+#include "online/web_api_client.h"
 #include "records/formats.h"
 #include "table/sound/sound.h"
+#include "table/dialogs/dialog_host.h"
+#include "table/help/help_window.h"
 #include "table/window/demo_player.h"
+#include "table/window/window_options.h"
+#include "words/dialog_kit.h"
 #include "table/window/lan_game.h"
 #include "table/window/messages.h"
 #include "table/window/result_dialogs.h"
@@ -90,8 +95,10 @@ TForm1::TForm1(WindowOptions options)
   Quit = PopupMenu1->addAction(QString(), this, &TForm1::QuitClick);
   ChangeName = PopupMenu1->addAction(QString(), this, &TForm1::ChangeNameClick);
   PopupMenu1->addSeparator();
-  MSpeed = PopupMenu1->addAction(QString());
-  Help = PopupMenu1->addAction(QString());
+  MSpeed = PopupMenu1->addAction(QString(), this, &TForm1::MSpeedClick);
+  Help = PopupMenu1->addAction(QString(), this, &TForm1::HelpClick);
+  Help->setShortcut(QKeySequence(Qt::Key_F1));
+  addAction(Help);
   About = PopupMenu1->addAction(QString(), this, [this] {
     table::PlayEffect("WOpenFo", false);
     Tell(this, QStringLiteral("Ruzaduvo %1\n\n").arg(QString::fromLatin1(kVersionText)) + Word("Cribbage") +
@@ -102,7 +109,7 @@ TForm1::TForm1(WindowOptions options)
   PopupMenu1->addSeparator();
   MRadio = PopupMenu1->addAction(QString());
   MChat = PopupMenu1->addAction(QString());
-  for (QAction* a : {Quit, GenCount, ChangeName, MRadio, MChat, MSpeed, Help}) a->setEnabled(false);
+  for (QAction* a : {Quit, GenCount, ChangeName, MRadio, MChat}) a->setEnabled(false);
 
   adapter_ = std::make_unique<TableViewAdapter>(painter_, flight_,
                                                 TableControls{Button7, Button8, Quit, GenCount, ChangeName});
@@ -157,8 +164,13 @@ TForm1::TForm1(WindowOptions options)
     DrawMenu();
   };
   menu_->Button9->setEnabled(false);   // the world top ten comes with the online services
-  menu_->Button10->setEnabled(false);  // options and history come with their windows
-  menu_->BHistory->setEnabled(false);
+  menu_->onOptions = [this] { Button10Click(); };
+  menu_->onHistory = [this] { BHistoryClick(); };
+  // The dialogs draw their buttons with the program's own button.
+  dialogs::SetButtonFactory([](QWidget* parent) { return new TMoxCardsButton(parent); });
+  dialogs::SetButtonDimmer(
+      [](QPushButton* b, int light) { if (auto* m = qobject_cast<TMoxCardsButton*>(b)) m->SetKLightSB(light); });
+  optionsListener_ = std::make_unique<WindowOptionsListener>(*this);
 
   connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
   connect(&Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
@@ -225,35 +237,28 @@ void TForm1::StartupPart2() {
   clubFile_ = std::make_unique<records::PlayerFile>(folder_ / records::kLocalPlayerFileName, message);
   netFile_ = std::make_unique<records::PlayerFile>(folder_ / records::kNetPlayerFileName, message);
 
+  store_ = std::make_unique<settings::SettingsStore>(
+      settings_, folder_ / settings::kSettingsFileName, [this](const std::string& text) { Tell(this, Word(text)); });
+  dialogs_ = std::make_unique<DialogHost>(*store_, folder_, art_.Folders(), this);
   if (options_.variant == 5 || options_.variant == 6 || options_.variant == 7)
     settings_.CardsPerHand = options_.variant;
   if (options_.lanHostPort > 0 || options_.lanGuestPort > 0) settings_.Multiplayer = true;
   WriteSettingsFile();
 
   // Texts, artwork, window colour, sound.
-  SetUiLanguage(words::Language::FromIndex(settings_.LanguageIndex));
-  setWindowTitle(Word("Ruzaduvo"));
-  GenCount->setText(Word("General score"));
-  Quit->setText(Word("Exit to menu"));
-  ChangeName->setText(Word("To change a name"));
-  MSpeed->setText(Word("Speed"));
-  Help->setText(Word("Help"));
-  About->setText(Word("About"));
-  MRadio->setText(Word("Radio"));
-  MChat->setText(Word("Chat"));
-  art_.SetMissingFileText(Word("Can`t find the file"));
+  ApplyLanguage();
   art_.SetMissingFileHandler([this](const QString& text) { Tell(this, text); });
-  auto& a = art_.Settings();
-  a.cardSet = settings_.CardSet;
-  a.backSet = settings_.BackSet;
-  a.backChangeMode = settings_.BackAlwaysOne ? packs::kBackAlwaysOne : packs::kBackByWeekday;
-  a.backgroundPicture = settings_.BackgroundPicture;
-  a.backgroundColour = settings_.BackgroundColour;
+  CopyArtSettings();
   painter_.SetFonts(FontsOf(settings_));
   SetSoundSwitch(SoundOn(settings_));
   flight_.SetSpeed(settings_.FlightSpeed);
   adapter_->SetFlyCards(settings_.FlyCards);
   if (MusicOn(settings_) && !PrepareMusic()) Tell(this, Word("Can`t create music file!"));
+  if (settings_.OwnCursors) {
+    const QString error = dialogs_->LoadCursors();
+    if (!error.isEmpty()) Tell(this, error);
+  }
+  ApplyCursors();
   Timer2.start(1000);
   startupDone_ = true;
 }
@@ -375,6 +380,18 @@ void TForm1::PlayerClick(int slot) {
   StartDialogNet net{QString::fromStdString(settings_.ServerAddress), QString::fromStdString(settings_.Port)};
   TFormPassword dialog(this, slot, PlayerLines(), lastName_, lan ? &net : nullptr);
   if (lan) {
+    // The address the internet sees, as our web site answers it.
+    dialog.ReadOwnAddress = [] {
+      online::WebApiClient client;
+      return QString::fromStdString(client.ReadOwnAddress()).trimmed();
+    };
+    dialog.OwnAddressHint = QString::fromStdString(online::BuiltInAddresses().ownAddress);
+    // "?": how to open a port for LAN games, in the help of our own.
+    dialog.OnHelp = [this, &dialog] {
+      HelpWindow help(settings_.LanguageIndex, settings_.WindowSizeMode, &dialog);
+      help.ShowTopic(kHelpLan);
+      help.exec();
+    };
     dialog.OnLanOk = [this](TFormPassword& d) {
       // The name travels as the start dialog accepted it, padded to 20.
       const std::string name =
@@ -668,7 +685,9 @@ void TForm1::UpdateCursor(QPoint p) {
     if (slot > 0 && state_.Stage == engine::kStageSeat2Plays && cycle_->CardFits(state_.HandValues[2][slot]))
       hand = true;
   }
-  setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  if (hand == handCursor_) return;
+  handCursor_ = hand;
+  ApplyCursors();
 }
 
 void TForm1::ShowAreaHint(QPoint p, QPoint global) {
@@ -725,6 +744,121 @@ void TForm1::closeEvent(QCloseEvent* event) {
   if (inGame && state_.TableActive && !state_.GameOver) GameFile().RemoveRecord(state_.PlayerSlot);
   lan_->Close();
   event->accept();
+}
+
+}  // namespace ruzaduvo::table
+
+namespace ruzaduvo::table {
+
+// ------------------------------------------------ options and other windows
+
+settings::OptionsListener* TForm1::OptionsListener() { return optionsListener_.get(); }
+
+void TForm1::Button10Click() {
+  table::PlayEffect("WOpenFo", false);
+  dialogs_->OpenOptions(optionsListener_.get());
+}
+
+void TForm1::BHistoryClick() {
+  table::PlayEffect("WOpenFo", false);
+  dialogs_->OpenHistory();
+}
+
+void TForm1::MSpeedClick() {
+  table::PlayEffect("WOpenFo", false);
+  dialogs_->OpenSpeed(optionsListener_.get());
+}
+
+void TForm1::HelpClick() {
+  if (!dialogs_) return;
+  table::PlayEffect("WOpenFo", false);
+  dialogs_->OpenHelp(state_.TableActive ? 2 : 1);
+}
+
+void TForm1::ApplyLanguage() {
+  SetUiLanguage(words::Language::FromIndex(settings_.LanguageIndex));
+  setWindowTitle(Word("Ruzaduvo"));
+  GenCount->setText(Word("General score"));
+  Quit->setText(Word("Exit to menu"));
+  ChangeName->setText(Word("To change a name"));
+  MSpeed->setText(Word("Speed"));
+  Help->setText(Word("Help"));
+  About->setText(Word("About"));
+  MRadio->setText(Word("Radio"));
+  MChat->setText(Word("Chat"));
+  art_.SetMissingFileText(Word("Can`t find the file"));
+  if (dialogs_) dialogs_->ApplyLanguage();
+  if (state_.TableActive) {
+    Button8->setText(Word("Exit to menu"));
+    painter_.DrawRoundLabel(state_.DealNo);
+  }
+  if (menuShowing_) DrawMenu();
+  update();
+}
+
+void TForm1::ApplySound() {
+  SetSoundSwitch(SoundOn(settings_));
+  if (MusicOn(settings_) && menuShowing_) {
+    PrepareMusic();
+    Music(true);
+  } else {
+    Music(false);
+  }
+}
+
+void TForm1::ApplyFlight() {
+  flight_.SetSpeed(settings_.FlightSpeed);
+  adapter_->SetFlyCards(settings_.FlyCards);
+}
+
+void TForm1::ApplyCursors() {
+  if (!dialogs_) return;
+  auto& own = dialogs_->Cursors();
+  own.Arrow().Detach(this);
+  own.Hand().Detach(this);
+  if (!settings_.OwnCursors) {
+    setCursor(handCursor_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    return;
+  }
+  (handCursor_ ? own.Hand() : own.Arrow()).Attach(this);
+}
+
+void TForm1::CopyArtSettings() {
+  auto& a = art_.Settings();
+  a.cardSet = settings_.CardSet;
+  a.backSet = settings_.BackSet;
+  a.backChangeMode = settings_.BackAlwaysOne ? packs::kBackAlwaysOne : packs::kBackByWeekday;
+  a.backgroundPicture = settings_.BackgroundPicture;
+  a.backgroundColour = settings_.BackgroundColour;
+}
+
+void TForm1::ApplyArtwork() {
+  CopyArtSettings();
+  auto& a = art_.Settings();
+  art_.LoadBackground(menuShowing_ || !state_.TableActive ? settings_.MenuDesign + 1 : settings_.TableDesign + 1);
+  art_.LoadCardSet();
+  // A missing pack sends the choice back to what could be loaded.
+  settings_.CardSet = a.cardSet;
+  settings_.BackSet = a.backSet;
+  settings_.BackgroundPicture = a.backgroundPicture;
+  painter_.ArtworkChanged();
+  if (state_.TableActive) {
+    painter_.DrawHand(1, false);
+    painter_.DrawHand(2, true);
+  }
+  if (menuShowing_) DrawMenu();
+  update();
+}
+
+void TForm1::ApplyFontsSetting() {
+  painter_.SetFonts(FontsOf(settings_));
+  ApplyFonts();
+  if (menuShowing_) DrawMenu();
+  update();
+}
+
+void TForm1::RedrawMenu() {
+  if (menuShowing_) DrawMenu();
 }
 
 }  // namespace ruzaduvo::table

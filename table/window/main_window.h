@@ -15,6 +15,8 @@
 #include "records/counters.h"
 #include "records/player_file.h"
 #include "settings/settings_file.h"
+#include "settings/options_listener.h"
+#include "settings/settings_store.h"
 #include "table/drawing/table_painter.h"
 #include "table/packs/artwork.h"
 #include "table/window/card_flight.h"
@@ -26,6 +28,8 @@ namespace ruzaduvo::table {
 
 class DemoPlayer;
 class LanGame;
+class DialogHost;
+class WindowOptionsListener;
 
 struct WindowOptions {
   std::filesystem::path programFolder;
@@ -76,6 +80,21 @@ class TForm1 : public QWidget {
 
   // The window size mode 1..5, applied at once (menu or table re-laid out).
   void ApplyWindowSize(int mode);
+  // Settings changed by the options dialog, applied to the running program.
+  void ApplyLanguage();
+  void ApplySound();
+  void ApplyFlight();
+  void ApplyCursors();
+  void ApplyArtwork();
+  void ApplyFontsSetting();
+  void RedrawMenu();
+  DialogHost* Dialogs() { return dialogs_.get(); }
+  settings::SettingsStore* Store() { return store_.get(); }
+  settings::OptionsListener* OptionsListener();
+  void Button10Click();  // options
+  void BHistoryClick();
+  void MSpeedClick();
+  void HelpClick();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -105,6 +124,7 @@ class TForm1 : public QWidget {
   void UpdateCursor(QPoint p);
   void ShowAreaHint(QPoint p, QPoint global);
   void WriteSettingsFile();
+  void CopyArtSettings();  // the artwork settings handed to the loader
   void Stop(const QString& message);
   records::PlayerFile& GameFile();
   // Runs a step of the game unless another is running or a card flies.
@@ -128,10 +148,14 @@ class TForm1 : public QWidget {
   QTimer Timer1, Timer2;
   std::unique_ptr<DemoPlayer> demo_;
   std::unique_ptr<LanGame> lan_;
+  std::unique_ptr<settings::SettingsStore> store_;
+  std::unique_ptr<DialogHost> dialogs_;
+  std::unique_ptr<WindowOptionsListener> optionsListener_;
   QLineEdit* chatEdit_ = nullptr;         // Edit1 of the table
   TMoxCardsButton* chatSend_ = nullptr;   // BitBtn1
   QString revealKeys_;
   bool hostCloseAtTick_ = false;
+  bool handCursor_ = false;  // the hand over a card that may be laid, else the arrow
 
   bool firstPaint_ = true;
   bool introShowing_ = true;

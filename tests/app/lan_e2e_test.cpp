@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "common/text_lines.h"
+#include "e2e_support.h"
 #include "records/formats.h"
 #include "records/history.h"
 #include "records/player_file.h"
@@ -27,12 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using e2e::ReadAll;
 
 // A port nobody listens on just now.
 int FreePort() {

@@ -243,5 +243,24 @@ TEST_F(SettingsWriteTest, WritesReadsAndReportsAFailedWriteOnce) {
   EXPECT_EQ(messages.size(), 1u);
 }
 
+// A font name the file cannot keep would come back changed, or (shorter than
+// two characters) would end the reading and lose every later line.
+TEST(SettingsFile, OnlyFontNamesTheFileKeepsAreStorable) {
+  const struct {
+    const char* name;
+    bool storable;
+  } cases[] = {{"DejaVu Sans", true}, {"Курсив", true}, {"文泉驛正黑", false}, {"X", false}, {"", false},
+               {"Tab\tName", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsStorableFontName(c.name), c.storable) << c.name;
+    if (!c.storable || std::string_view(c.name).empty()) continue;
+    Settings s = DefaultSettings();
+    s.SerifFont = c.name;
+    const Settings read = ParseSettings(common::JoinLines(SettingsLines(s)));
+    EXPECT_EQ(read.SerifFont, c.name);
+    EXPECT_EQ(read.LocalNick, s.LocalNick);
+  }
+}
+
 }  // namespace
 }  // namespace ruzaduvo::settings
