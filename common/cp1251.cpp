@@ -9,13 +9,17 @@ namespace ruzaduvo::common {
 
 namespace {
 
+// Both code pages keep ASCII as it is: most texts need no converter at all.
+bool IsAscii(std::string_view input) {
+  for (unsigned char c : input)
+    if (c >= 0x80) return false;
+  return true;
+}
+
 // One iconv conversion of a whole text; stops at the first fault.
 Conversion Convert(const char* to, const char* from, std::string_view input) {
   Conversion result;
-  // Both code pages keep ASCII as it is: most texts need no converter at all.
-  bool ascii = true;
-  for (unsigned char c : input) ascii = ascii && c < 0x80;
-  if (ascii) return Conversion{true, std::string(input), input.size()};
+  if (IsAscii(input)) return Conversion{true, std::string(input), input.size()};
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return result;
   std::vector<char> buffer(input.size() * 4 + 16);
@@ -36,24 +40,33 @@ Conversion Convert(const char* to, const char* from, std::string_view input) {
   return result;
 }
 
+// The whole text through one converter: each fault becomes `replacement` and
+// the conversion goes on after it, so the work stays linear in the text
+// however many faults it holds.
 std::string Lossy(const char* to, const char* from, std::string_view input, char replacement,
                   bool from_utf8) {
-  std::string out;
-  while (!input.empty()) {
-    Conversion part = Convert(to, from, input);
-    out += part.text;
-    if (part.ok) break;
-    out += replacement;
+  if (IsAscii(input)) return std::string(input);
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(input.size(), replacement);
+  // At most 3 UTF-8 bytes per Windows-1251 byte; a replacement stands for at least one byte.
+  std::vector<char> buffer(input.size() * 4 + 16);
+  char* in = const_cast<char*>(input.data());
+  std::size_t in_left = input.size();
+  char* out = buffer.data();
+  std::size_t out_left = buffer.size();
+  while (in_left > 0 && iconv(cd, &in, &in_left, &out, &out_left) == static_cast<std::size_t>(-1)) {
+    *out++ = replacement;
+    --out_left;
     std::size_t skip = 1;
-    if (from_utf8) {
-      // Skip the whole faulty UTF-8 sequence, not just its lead byte.
-      while (part.bad_offset + skip < input.size() &&
-             (static_cast<unsigned char>(input[part.bad_offset + skip]) & 0xC0) == 0x80)
-        ++skip;
-    }
-    input.remove_prefix(part.bad_offset + skip);
+    // Skip the whole faulty UTF-8 sequence, not just its lead byte.
+    if (from_utf8)
+      while (skip < in_left && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80) ++skip;
+    in += skip;
+    in_left -= skip;
   }
-  return out;
+  iconv(cd, nullptr, nullptr, &out, &out_left);
+  iconv_close(cd);
+  return std::string(buffer.data(), buffer.size() - out_left);
 }
 
 }  // namespace

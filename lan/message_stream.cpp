@@ -17,14 +17,18 @@ bool BeginsWith(std::string_view bytes, std::string_view word) {
 }  // namespace
 
 void MessageStream::Append(std::string_view bytes) {
-  if (pending_.size() + bytes.size() > kMaxPending) pending_.clear();  // a flood: start afresh
+  if (bytes.empty()) return;
+  if (pending_.size() + bytes.size() > kMaxPending) Clear();  // a flood: start afresh
   pending_.append(bytes);
+  readEnds_.push_back(consumed_ + pending_.size());
 }
 
 std::optional<Message> MessageStream::Take(Message::Kind kind, std::size_t length) {
   if (pending_.size() < length) return std::nullopt;  // wait for the rest
   Message m{kind, pending_.substr(0, length)};
   pending_.erase(0, length);
+  consumed_ += length;
+  while (!readEnds_.empty() && readEnds_.front() <= consumed_) readEnds_.pop_front();
   return m;
 }
 
@@ -32,7 +36,7 @@ std::optional<Message> MessageStream::Next(bool handshake) {
   if (pending_.empty()) return std::nullopt;
   const std::string_view p = pending_;
   switch (p[0]) {
-    case 's': return Take(Message::Kind::Chat, p.size());
+    case 's': return Take(Message::Kind::Chat, RestOfRead());
     case 'b': return Take(Message::Kind::Deal, kDealLength);
     case 'h': return Take(Message::Kind::Word, kWordLength);
     default: break;
@@ -40,7 +44,7 @@ std::optional<Message> MessageStream::Next(bool handshake) {
   if (BeginsWith(p, kAbort)) return Take(Message::Kind::Abort, 5);
   if (handshake && BeginsWith(p, kHelloWord)) return Take(Message::Kind::Hello, kHelloFixedLength + kNameLength);
   if (handshake && BeginsWith(p, kHostTag)) return Take(Message::Kind::Reply, 8 + kNameLength);
-  return Take(Message::Kind::Unknown, p.size());  // nothing we know: dropped
+  return Take(Message::Kind::Unknown, RestOfRead());  // nothing we know: dropped
 }
 
 }  // namespace ruzaduvo::lan

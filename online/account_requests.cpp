@@ -48,15 +48,11 @@ bool WebApiClient::ReadAccount(const std::string& nick, const std::string& pw, T
 }
 
 int WebApiClient::ReadClubSize() {
-  const auto answer = Send(addresses_.account, {{"label1", "0"}}, BodyForm::Raw);
-  const auto number = answer ? LastNumber(*answer) : std::nullopt;
-  return number ? static_cast<int>(*number) : -1;
+  return LastNumberOrFail(Send(addresses_.account, {{"label1", "0"}}, BodyForm::Raw));
 }
 
 int WebApiClient::ReadRatingPlace(double rating) {
-  const auto answer = Send(addresses_.account, {{Labelled("rating"), FormatReal(rating)}}, BodyForm::Raw);
-  const auto number = answer ? LastNumber(*answer) : std::nullopt;
-  return number ? static_cast<int>(*number) : -1;
+  return LastNumberOrFail(Send(addresses_.account, {{Labelled("rating"), FormatReal(rating)}}, BodyForm::Raw));
 }
 
 bool WebApiClient::ReadTopTen(TMoxTop10Rows& rows) {
@@ -78,9 +74,9 @@ bool WebApiClient::ReadMoxBalance(const std::string& nick, int& balance) {
   balance = 0;
   const auto answer = Send(addresses_.account, {{"nick", nick}, {"labelmoxread", "0"}}, BodyForm::Encoded);
   if (!answer || IsRefusal(*answer)) return false;
-  const auto number = FirstNumber(*answer);
+  const auto number = AsInt(FirstNumber(*answer));
   if (!number) return false;
-  balance = static_cast<int>(*number);
+  balance = *number;
   return true;
 }
 

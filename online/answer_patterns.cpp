@@ -1,5 +1,7 @@
 #include "answer_patterns.h"
 
+#include <cstdint>
+
 #include "common/text_lines.h"
 
 namespace ruzaduvo::online {
@@ -59,6 +61,11 @@ std::optional<long long> FirstNumber(std::string_view answer) {
   if (open == std::string_view::npos) return std::nullopt;
   std::string_view rest = answer.substr(open + 1);
   return common::ParseInteger(rest.substr(0, rest.find('$')));
+}
+
+std::optional<int> AsInt(std::optional<long long> number) {
+  if (!number || *number < INT32_MIN || *number > INT32_MAX) return std::nullopt;
+  return static_cast<int>(*number);
 }
 
 bool StatWordOk(std::string_view answer) {

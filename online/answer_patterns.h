@@ -34,6 +34,10 @@ std::optional<long long> LastNumber(std::string_view answer);
 // The text from the first "$" to the next "$", as an integer.
 std::optional<long long> FirstNumber(std::string_view answer);
 
+// A number of an answer where the program keeps an int; nothing when there
+// is none or it does not fit one.
+std::optional<int> AsInt(std::optional<long long> number);
+
 // The text after the last "$" up to the next "#": its second and third
 // characters read "ok".
 bool StatWordOk(std::string_view answer);

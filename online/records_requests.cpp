@@ -31,11 +31,6 @@ void ReadRecordRows(const std::string& answer, TMoxRecords& rows) {
   }
 }
 
-int NumberOrFail(const std::optional<std::string>& answer) {
-  const auto number = answer ? LastNumber(*answer) : std::nullopt;
-  return number && *number <= INT32_MAX ? static_cast<int>(*number) : -1;
-}
-
 }  // namespace
 
 bool WebApiClient::ReadRecords(int gid, TMoxRecords& rows) {
@@ -48,7 +43,7 @@ bool WebApiClient::ReadRecords(int gid, TMoxRecords& rows) {
 }
 
 int WebApiClient::CountRecords(int gid) {
-  return NumberOrFail(Send(addresses_.records, {{"rgid", Num(gid)}}, BodyForm::Encoded));
+  return LastNumberOrFail(Send(addresses_.records, {{"rgid", Num(gid)}}, BodyForm::Encoded));
 }
 
 bool WebApiClient::ReadRecordsAround(int gid, const std::string& nick, const std::string& city, TMoxRecords& rows) {
@@ -62,17 +57,17 @@ bool WebApiClient::ReadRecordsAround(int gid, const std::string& nick, const std
 
 int WebApiClient::WriteRecord(int gid, const std::string& nick, const std::string& city, const std::string& country,
                               int score, const std::string& r7, const std::string& r9, const std::string& r10) {
-  return NumberOrFail(Send(addresses_.records,
-                           {{"gid", Num(gid)},
-                            {"nick", nick},
-                            {"city", city},
-                            {"country", country},
-                            {"score", Num(score)},
-                            {"R7", r7},
-                            {"R8", kVersionText},
-                            {"R9", r9},
-                            {"R10", r10 + "*"}},
-                           BodyForm::Raw));
+  return LastNumberOrFail(Send(addresses_.records,
+                               {{"gid", Num(gid)},
+                                {"nick", nick},
+                                {"city", city},
+                                {"country", country},
+                                {"score", Num(score)},
+                                {"R7", r7},
+                                {"R8", kVersionText},
+                                {"R9", r9},
+                                {"R10", r10 + "*"}},
+                               BodyForm::Raw));
 }
 
 bool WebApiClient::ReadStats(int gid, TMoxStat& stat) {

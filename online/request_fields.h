@@ -2,6 +2,7 @@
 // game label, numbers as text, and reading split answers into records.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ namespace ruzaduvo::online {
 inline std::string Labelled(const char* suffix) { return std::string(kGameLabel) + suffix; }
 inline std::string Num(long long value) { return std::to_string(value); }
 inline std::string SexText(char sex) { return std::string(1, sex); }
+
+// The last number of an answer as an int, or the documented -1 when the
+// request failed or the number is missing or too large.
+inline int LastNumberOrFail(const std::optional<std::string>& answer) {
+  return (answer ? AsInt(LastNumber(*answer)) : std::nullopt).value_or(-1);
+}
 
 // Field n of a split answer into a text, an integer, a real or a sex
 // character; a field not sent leaves the target as it was.

@@ -122,10 +122,8 @@ int WebApiClient::ReadTourPlace(int gid, char kind, int value) {
   static constexpr const char* kValueField[] = {"score1", "rating1", "kon1"};
   const char k = KindOrScore(kind);
   const char* field = kValueField[k == 's' ? 0 : k == 'r' ? 1 : 2];
-  const auto answer =
-      Send(addresses_.tournament, {{"place" + std::string(1, k) + Num(gid), "0"}, {field, Num(value)}}, BodyForm::Raw);
-  const auto number = answer ? LastNumber(*answer) : std::nullopt;
-  return number ? static_cast<int>(*number) : -1;
+  return LastNumberOrFail(Send(addresses_.tournament,
+                               {{"place" + std::string(1, k) + Num(gid), "0"}, {field, Num(value)}}, BodyForm::Raw));
 }
 
 }  // namespace ruzaduvo::online

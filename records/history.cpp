@@ -58,11 +58,10 @@ bool IsEndLine(std::string_view line) {
   return line.size() >= 3 && line[0] == '$' && line[1] == kGameMarker && line[2] == '}';
 }
 
-// The file's lines when valid (game lines and end line), else nothing.
-std::optional<std::vector<std::string>> ValidLines(const fs::path& file) {
-  auto bytes = common::ReadFileBytes(file);
-  if (!bytes) return std::nullopt;
-  std::vector<std::string> lines = common::SplitLines(*bytes);
+}  // namespace
+
+std::optional<std::vector<std::string>> ValidHistoryLines(std::string_view bytes) {
+  std::vector<std::string> lines = common::SplitLines(bytes);
   long a = 0, b = 0, c = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
@@ -82,6 +81,15 @@ std::optional<std::vector<std::string>> ValidLines(const fs::path& file) {
     return lines;
   }
   return std::nullopt;  // no end line
+}
+
+namespace {
+
+// The file's lines when valid (game lines and end line), else nothing.
+std::optional<std::vector<std::string>> ValidLines(const fs::path& file) {
+  auto bytes = common::ReadFileBytes(file);
+  if (!bytes) return std::nullopt;
+  return ValidHistoryLines(*bytes);
 }
 
 }  // namespace

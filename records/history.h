@@ -58,6 +58,9 @@ struct HistoryFileInfo {
 // game lines and the end line equal that line's three numbers.
 HistoryFileInfo CheckFile(const std::filesystem::path& program_folder, int number);
 
+// The same checks on a file's text: its game lines and end line when valid.
+std::optional<std::vector<std::string>> ValidHistoryLines(std::string_view bytes);
+
 // Appends the games to the current file: the first file that is not valid or
 // holds fewer than 840 games. A file that is not valid is started afresh (a
 // damaged one is first kept aside as "<name>.damaged"). Creates the folder

@@ -31,6 +31,27 @@ TEST(Cp1251, ReportsCharactersTheCodePageLacksAndBrokenUtf8) {
   EXPECT_EQ(Utf8ToCp1251Lossy("bad \xC3"), "bad ?");
 }
 
+// A text with a fault at every other character (a flood from the network)
+// loses only the faults, whichever way it is converted.
+TEST(Cp1251, LossyConversionKeepsEverythingButTheFaultsOfALongText) {
+  struct Case {
+    std::string input, expected;
+    bool from_utf8;
+  };
+  std::string cp_input, cp_expected, utf8_input, utf8_expected;
+  for (int i = 0; i < 50000; ++i) {
+    cp_input += "\xC6\x98";        // "Ж" and the byte without a character
+    cp_expected += "\xD0\x96?";
+    utf8_input += "\xD0\x96\xFF";  // "Ж" and a byte that is no UTF-8
+    utf8_expected += "\xC6?";
+  }
+  const Case cases[] = {{cp_input, cp_expected, false}, {utf8_input, utf8_expected, true}};
+  for (const Case& c : cases) {
+    const std::string out = c.from_utf8 ? Utf8ToCp1251Lossy(c.input) : Cp1251ToUtf8Lossy(c.input);
+    EXPECT_EQ(out, c.expected) << (c.from_utf8 ? "from UTF-8" : "from Windows-1251");
+  }
+}
+
 TEST(Cp1251, TextCheckRefusesControlsAndTheHole) {
   EXPECT_TRUE(IsCp1251Text("Mr.X \x97} \xFF"));
   EXPECT_FALSE(IsCp1251Text("tab\there"));

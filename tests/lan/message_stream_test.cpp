@@ -75,6 +75,29 @@ TEST(MessageStream, AChatLineIsTheRestOfWhatArrived) {
   EXPECT_EQ(m[0].text, "shellohcri21");
 }
 
+// Reads that wait together (the window was busy with a card's flight) keep
+// their own bounds: a chat line or unknown bytes end with their read, and the
+// game word of the next read is not lost with them.
+TEST(MessageStream, ReadsThatWaitTogetherEndAChatLineOrUnknownBytes) {
+  struct Case {
+    std::vector<std::string> reads;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {{"shello", "hcri21"}, {"shello", "hcri21"}},
+      {{"hcri21shel", "lo", "hbegin"}, {"hcri21", "shel", "lo", "hbegin"}},
+      {{"xyz", "hhd1\xEB" "2"}, {"xyz", "hhd1\xEB" "2"}},
+      {{"hcr", "i21shi", "hbhod1"}, {"hcri21", "shi", "hbhod1"}},
+  };
+  for (const Case& c : cases) {
+    MessageStream s;
+    for (const std::string& read : c.reads) s.Append(read);
+    std::vector<std::string> texts;
+    for (const Message& m : Drain(s)) texts.push_back(m.text);
+    EXPECT_EQ(texts, c.texts) << c.reads.front();
+  }
+}
+
 TEST(MessageStream, UnknownBytesAreDroppedAndAbortIsTakenAlone) {
   MessageStream s;
   s.Append("xyzhcri21");

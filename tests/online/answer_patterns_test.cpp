@@ -59,6 +59,25 @@ TEST(AnswerPatterns, Numbers) {
   }
 }
 
+// A number too large for an int is no number: a place or a balance must not
+// wrap round to another value (or to the -1 that means a failed request).
+TEST(AnswerPatterns, NumbersKeptAsIntMustFit) {
+  struct Case {
+    std::string answer;
+    std::optional<int> last, first;
+  } cases[] = {
+      {"$2147483647", 2147483647, 2147483647},
+      {"$2147483648", std::nullopt, std::nullopt},
+      {"$4294967295", std::nullopt, std::nullopt},
+      {"$-2147483648$", std::nullopt, -2147483647 - 1},
+      {"$-2147483649$", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AsInt(LastNumber(c.answer)), c.last) << c.answer;
+    EXPECT_EQ(AsInt(FirstNumber(c.answer)), c.first) << c.answer;
+  }
+}
+
 TEST(AnswerPatterns, WordsRefusalsAndStatWord) {
   EXPECT_TRUE(IsRefusal("no"));
   EXPECT_TRUE(IsRefusal("answer: no $"));
