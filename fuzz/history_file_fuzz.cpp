@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <span>
 
@@ -21,16 +20,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A program folder of our own for the run, on a memory disk when there is one.
-const fs::path& ProgramFolder() {
-  static const fs::path folder = [] {
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string name = (base / "ruzaduvo-history-fuzz-XXXXXX").string();
-    if (!mkdtemp(name.data())) std::abort();
-    std::atexit([] { fs::remove_all(ProgramFolder()); });
-    return fs::path(name);
-  }();
-  return folder;
+// A program folder of this process, on a memory disk when there is one. It
+// lives only while an input is checked: a run ended by the fuzzer's clock
+// leaves nothing behind.
+fs::path ProgramFolder() {
+  const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  return base / ("ruzaduvo-history-fuzz-" + std::to_string(getpid()));
 }
 
 // The lines up to the first end line with the totals the program would
@@ -72,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(row.time.size() == 5 && row.player.size() == 51 && !row.kind.empty());
   }
 
-  const fs::path& folder = ProgramFolder();
-  fs::remove_all(records::HistoryFolder(folder));
+  const fs::path folder = ProgramFolder();
+  fs::remove_all(folder);
   fs::create_directories(records::HistoryFolder(folder));
   FUZZ_CHECK(common::WriteFileAtomic(records::HistoryFilePath(folder, 1), bytes));
   const records::HistoryFileInfo before = records::CheckFile(folder, 1);
@@ -92,5 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const records::HistoryFileInfo next = records::CheckFile(folder, 2);
     FUZZ_CHECK(next.valid && next.games == 1);
   }
+  fs::remove_all(folder);
   return 0;
 }
