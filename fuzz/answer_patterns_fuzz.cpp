@@ -1,7 +1,8 @@
 // The web services' answers as the client reads them: the Windows-1251 bytes
 // are converted as the client converts them, then every answer pattern and
-// number reader runs over the text. The service directory's text goes
-// through its keys and may only ever put web addresses in place.
+// number reader runs over the text. The news page gives a number of five
+// places at most; the service directory's text goes through its keys and may
+// only ever put web addresses in place.
 #include <algorithm>
 #include <cmath>
 
@@ -66,6 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto kept = online::AsInt(number)) FUZZ_CHECK(*kept == *number);
   if (online::StatWordOk(answer)) FUZZ_CHECK(online::HasWord(answer, "ok"));
   if (online::IsRefusal(answer)) FUZZ_CHECK(online::HasWord(answer, "no"));
+
+  // The news page is UTF-8 text as downloaded; its number has five places.
+  const int news = online::NewsNumber(bytes);
+  FUZZ_CHECK(news >= -9999 && news <= 99999);
+  if (bytes.find("MoxNews") == std::string_view::npos) FUZZ_CHECK(news == 0);
 
   // The directory is UTF-8 text as downloaded.
   const online::DirectoryReading reading = online::ReadDirectoryText(bytes);

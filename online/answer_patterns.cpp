@@ -76,6 +76,15 @@ bool StatWordOk(std::string_view answer) {
   return word.size() >= 3 && word.substr(1, 2) == "ok";
 }
 
+int NewsNumber(std::string_view page_text) {
+  static constexpr std::string_view kMark = "MoxNews";
+  const std::size_t mark = page_text.find(kMark);
+  if (mark == std::string_view::npos) return 0;
+  // Five characters hold at most "99999" or "-9999", so the number fits.
+  const auto number = common::ParseInteger(page_text.substr(mark + kMark.size(), 5));
+  return number ? static_cast<int>(*number) : 0;
+}
+
 const std::string* FieldAt(const std::vector<std::string>& fields, std::size_t n) {
   return n >= 1 && n <= fields.size() ? &fields[n - 1] : nullptr;
 }

@@ -42,6 +42,10 @@ std::optional<int> AsInt(std::optional<long long> number);
 // characters read "ok".
 bool StatWordOk(std::string_view answer);
 
+// The news page's number: the five characters after the first "MoxNews"
+// read as an integer, 0 when there is no mark or they are not one.
+int NewsNumber(std::string_view page_text);
+
 // Field `n` (1-based) of a split answer, or nothing when it was not sent.
 const std::string* FieldAt(const std::vector<std::string>& fields, std::size_t n);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer and the address and
 # undefined-behaviour sanitizers (into build-fuzz/), then fuzzes each target
-# for SECONDS (default 60), one after the other at the lowest priority.
+# for SECONDS (default 60) or FUZZ_RUNS executions (default 10 million),
+# whichever comes first, one after the other at the lowest priority.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (targets as in fuzz/corpus/)
 # New inputs go to build-fuzz/fuzz-work/<target>/corpus, crashes to
 # build-fuzz/fuzz-work/<target>/crashes; fuzz/corpus/ is only read.
@@ -36,7 +37,7 @@ for name in "${targets[@]}"; do
   [ -x "$binary" ] || { echo "$name: not built"; continue; }
   work=$root/build-fuzz/fuzz-work/$name
   mkdir -p "$work/corpus" "$work/crashes"
-  options=(-max_total_time="$seconds" -jobs=1 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+  options=(-max_total_time="$seconds" -runs="${FUZZ_RUNS:-10000000}" -jobs=1 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
            -artifact_prefix="$work/crashes/")
   [ -f "fuzz/$name.dict" ] && options+=(-dict="$root/fuzz/$name.dict")
   rm -f "$work/fuzz-0.log"

@@ -78,6 +78,23 @@ TEST(AnswerPatterns, NumbersKeptAsIntMustFit) {
   }
 }
 
+TEST(AnswerPatterns, NewsNumberIsTheFiveCharactersAfterTheFirstMark) {
+  struct Case {
+    std::string page;
+    int number;
+  } cases[] = {
+      {"<p>MoxNews00012</p>", 12},
+      {"MoxNews00007 and later MoxNews00099", 7},  // the first mark counts
+      {"MoxNews123456", 12345},                     // five characters, no more
+      {"MoxNews12<br>", 0},                         // not a number
+      {"MoxNews12", 12},                            // the page may end early
+      {"MoxNews", 0},
+      {"no mark here 00012", 0},
+      {"", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NewsNumber(c.page), c.number) << c.page;
+}
+
 TEST(AnswerPatterns, WordsRefusalsAndStatWord) {
   EXPECT_TRUE(IsRefusal("no"));
   EXPECT_TRUE(IsRefusal("answer: no $"));
