@@ -1,9 +1,16 @@
 #include "table/packs/pack_files.h"
 
+#include <sys/stat.h>
+
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QResource>
+
+#include "common/resource_file_check.h"
 
 // Outside any namespace: Q_INIT_RESOURCE names a global function.
 static void InitOwnCardResources() {
@@ -16,6 +23,42 @@ namespace ruzaduvo::packs {
 namespace {
 
 const QString kMapRoot = QStringLiteral("/pack");
+
+// Qt maps a pack and follows its offsets without checking them, so a damaged
+// file (a broken download, a bad copy) is checked first and counts as
+// missing. A file is checked again only when it was replaced or changed.
+bool PackFileSound(const QFileInfo& info) {
+  static QMutex mutex;
+  static QHash<QString, QPair<QString, bool>> verdicts;
+  const QString path = info.absoluteFilePath();
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return false;
+  const QString stamp = QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
+                            .arg(status.st_dev)
+                            .arg(status.st_ino)
+                            .arg(status.st_size)
+                            .arg(status.st_mtim.tv_sec)
+                            .arg(status.st_mtim.tv_nsec)
+                            .arg(status.st_ctim.tv_sec)
+                            .arg(status.st_ctim.tv_nsec);
+  QMutexLocker lock(&mutex);
+  if (const auto known = verdicts.constFind(path); known != verdicts.constEnd() && known->first == stamp)
+    return known->second;
+
+  QFile file(path);
+  bool sound = false;
+  if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
+    if (uchar* bytes = file.map(0, file.size())) {
+      const auto check = common::CheckResourceFile(
+          std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(file.size())));
+      file.unmap(bytes);
+      sound = check.ok;
+      if (!sound) qWarning().noquote() << "The pack" << path << "is damaged:" << QString::fromStdString(check.problem);
+    }
+  }
+  verdicts.insert(path, {stamp, sound});
+  return sound;
+}
 
 }  // namespace
 
@@ -37,7 +80,7 @@ QString FindPack(const PackFolders& folders, const QString& packFile) {
   for (const QString& dir : dirs) {
     if (dir.isEmpty()) continue;
     const QFileInfo info(QDir(dir).filePath(packFile));
-    if (info.isFile() && info.isReadable()) return info.absoluteFilePath();
+    if (info.isFile() && info.isReadable() && PackFileSound(info)) return info.absoluteFilePath();
   }
   return {};
 }

@@ -21,7 +21,8 @@ struct PackFolders {
   static QStringList DefaultMoreDirs();
 };
 
-// Full path of the first pack file found, or an empty string.
+// Full path of the first sound pack file found, or an empty string. A
+// damaged file is passed over, so its download is offered again.
 QString FindPack(const PackFolders& folders, const QString& packFile);
 bool PackPresent(const PackFolders& folders, const QString& packFile);
 

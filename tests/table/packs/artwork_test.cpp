@@ -221,7 +221,7 @@ TEST_F(ArtworkTest, DamagedPackCountsAsMissing) {
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
   damaged.write(QByteArray(5000, '\x5A'));
   damaged.close();
-  EXPECT_TRUE(PackPresent(folders_, kPackCardsA));
+  EXPECT_FALSE(PackPresent(folders_, kPackCardsA));  // so its download is offered again
   QImage picture;
   EXPECT_FALSE(LoadPackPng(folders_, "Ch02Med", kPackCardsA, picture));
   Artwork art = MakeArtwork();
