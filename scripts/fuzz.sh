@@ -23,8 +23,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUZADUVO_FUZZ=ON \
-  -DRUZADUVO_TESTS=OFF -DRUZADUVO_FOLDERS="common;words;engine;settings;records;online;server;lan" >/dev/null
-cmake --build build-fuzz -j"$(nproc)" >/dev/null
+  -DRUZADUVO_TESTS=OFF -DRUZADUVO_FOLDERS="common;words;engine;settings;records;online;server;lan;assets" >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target ruzaduvo_fuzz_targets >/dev/null
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -21,7 +21,7 @@ QByteArray WavBytes(const Wave& wave) {
   put16(20, 1);  // PCM
   put16(22, 1);  // mono
   put32(24, quint32(wave.rate));
-  put32(28, quint32(wave.rate * 2));
+  put32(28, quint32(wave.rate) * 2u);
   put16(32, 2);
   put16(34, 16);
   std::memcpy(p + 36, "data", 4);
