@@ -13,6 +13,7 @@
 
 #include "online/web_api_client.h"
 #include "server_process.h"
+#include "test_account.h"
 #include "socket_players.h"
 
 using namespace ruzaduvo;
@@ -35,14 +36,7 @@ int main(int argc, char** argv) {
   auto nick = [](int table, int seat) { return "P" + std::to_string(table) + "s" + std::to_string(seat); };
   for (int table = 1; table <= 10; ++table)
     for (int seat = 1; seat <= 2; ++seat) {
-      TMoxUser u;
-      u.Nick = nick(table, seat);
-      u.Pw = "secret";
-      u.City = "Reno";
-      u.Country1 = "USA";
-      u.Country2 = "3-034";
-      u.EMail = "x@example.org";
-      u.R01 = u.R02 = u.R03 = "xxx";
+      const TMoxUser u = testing::TestAccount(nick(table, seat));
       if (c.RegisterAccount(u) != kRegistered) return 1;
     }
   TMoxTables tables;

@@ -17,6 +17,7 @@
 #include "common/cipher.h"
 #include "server_process.h"
 #include "settings/settings_file.h"
+#include "test_account.h"
 
 namespace ruzaduvo::online {
 namespace {
@@ -38,19 +39,7 @@ std::string Jpeg(int width, int height, const char* format = "JPEG") {
   return bytes.toStdString();
 }
 
-TMoxUser NewUser(const std::string& nick, const std::string& city = "Reno") {
-  TMoxUser u;
-  u.Nick = nick;
-  u.Pw = "secret-" + nick;
-  u.City = city;
-  u.Country1 = "USA";
-  u.Country2 = "3-034";
-  u.Sex = 'W';
-  u.EMail = nick + "@example.org";
-  u.DateR = "12.12.2026";
-  u.R01 = u.R02 = u.R03 = "xxx";
-  return u;
-}
+using testing::TestAccount;
 
 class WebApiClientTest : public ::testing::Test {
  protected:
@@ -68,13 +57,13 @@ class WebApiClientTest : public ::testing::Test {
 TEST_F(WebApiClientTest, RegistersLogsInAndRefusesAWrongPassword) {
   WebApiClient& c = *client_;
   EXPECT_EQ(c.ReadClubSize(), 0);
-  EXPECT_EQ(c.RegisterAccount(NewUser("Ann.B")), kRegistered);
-  EXPECT_EQ(c.RegisterAccount(NewUser("ANN.b")), kNickTaken);      // nicks differ by more than case
-  EXPECT_EQ(c.RegisterAccount(NewUser("Анна")), kRegisterFailed);  // an account nick is Latin
-  TMoxUser spaced = NewUser("Carl");
+  EXPECT_EQ(c.RegisterAccount(TestAccount("Ann.B")), kRegistered);
+  EXPECT_EQ(c.RegisterAccount(TestAccount("ANN.b")), kNickTaken);      // nicks differ by more than case
+  EXPECT_EQ(c.RegisterAccount(TestAccount("Анна")), kRegisterFailed);  // an account nick is Latin
+  TMoxUser spaced = TestAccount("Carl");
   spaced.City = "Los Angeles";
   EXPECT_EQ(c.RegisterAccount(spaced), kRegisterFailed);
-  EXPECT_EQ(c.RegisterAccount(NewUser("Dora", "Москва")), kRegistered);
+  EXPECT_EQ(c.RegisterAccount(TestAccount("Dora", "Москва")), kRegistered);
   EXPECT_EQ(c.ReadClubSize(), 2);
 
   // The city "Reno" holds the letters "no": the answer is still read.
@@ -101,8 +90,8 @@ TEST_F(WebApiClientTest, RegistersLogsInAndRefusesAWrongPassword) {
 
 TEST_F(WebApiClientTest, GameCountersRatingPlaceAndTopTen) {
   WebApiClient& c = *client_;
-  ASSERT_EQ(c.RegisterAccount(NewUser("Ann.B")), kRegistered);
-  ASSERT_EQ(c.RegisterAccount(NewUser("Bert")), kRegistered);
+  ASSERT_EQ(c.RegisterAccount(TestAccount("Ann.B")), kRegistered);
+  ASSERT_EQ(c.RegisterAccount(TestAccount("Bert")), kRegistered);
   TMoxGame g;
   g.Kon = 21;
   g.Best = 140;
@@ -152,7 +141,7 @@ TEST_F(WebApiClientTest, GameCountersRatingPlaceAndTopTen) {
 
 TEST_F(WebApiClientTest, MoxsNeedThePasswordAndNeverGoBelowNothing) {
   WebApiClient& c = *client_;
-  ASSERT_EQ(c.RegisterAccount(NewUser("Ann.B")), kRegistered);
+  ASSERT_EQ(c.RegisterAccount(TestAccount("Ann.B")), kRegistered);
   int balance = -1;
   ASSERT_TRUE(c.ReadMoxBalance("Ann.B", balance));
   EXPECT_EQ(balance, 0);
@@ -168,7 +157,7 @@ TEST_F(WebApiClientTest, MoxsNeedThePasswordAndNeverGoBelowNothing) {
 
 TEST_F(WebApiClientTest, PersonalInformationIsStoredAndReturnedExactly) {
   WebApiClient& c = *client_;
-  ASSERT_EQ(c.RegisterAccount(NewUser("Ann.B")), kRegistered);
+  ASSERT_EQ(c.RegisterAccount(TestAccount("Ann.B")), kRegistered);
   TInfo14 none;
   none.Name1 = "kept";
   EXPECT_FALSE(c.ReadAccountInfo("Ann.B", none));  // nothing written yet
@@ -333,8 +322,8 @@ TEST_F(WebApiClientTest, StatisticsAddUpAndRefuseNonsense) {
 
 TEST_F(WebApiClientTest, TournamentSeatsAndStandings) {
   WebApiClient& c = *client_;
-  ASSERT_EQ(c.RegisterAccount(NewUser("Ann.B")), kRegistered);
-  ASSERT_EQ(c.RegisterAccount(NewUser("Bert")), kRegistered);
+  ASSERT_EQ(c.RegisterAccount(TestAccount("Ann.B")), kRegistered);
+  ASSERT_EQ(c.RegisterAccount(TestAccount("Bert")), kRegistered);
   char status = '?';
   std::string message;
   ASSERT_TRUE(c.ReadServerInfo(51, status, message));
@@ -421,7 +410,7 @@ TEST_F(WebApiClientTest, DirectoryNewsAddressAndPacks) {
 
 TEST_F(WebApiClientTest, PhotosAreJpegsOf200By250OfTheirOwnAccount) {
   WebApiClient& c = *client_;
-  ASSERT_EQ(c.RegisterAccount(NewUser("Ann.B")), kRegistered);
+  ASSERT_EQ(c.RegisterAccount(TestAccount("Ann.B")), kRegistered);
   std::string photo;
   EXPECT_FALSE(c.ReadPhoto("Ann.B", photo));
   const std::string jpeg = Jpeg(200, 250);
@@ -496,7 +485,7 @@ TEST_F(WebApiClientTest, ServesHttpsWithACertificate) {
   EXPECT_EQ(https.ReadClubSize(), -1);  // not trusted yet
   https.Transport().SetCaFile(cert);
   EXPECT_EQ(https.ReadClubSize(), 0);
-  EXPECT_EQ(https.RegisterAccount(NewUser("Ann.B")), kRegistered);
+  EXPECT_EQ(https.RegisterAccount(TestAccount("Ann.B")), kRegistered);
 }
 
 }  // namespace

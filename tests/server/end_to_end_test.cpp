@@ -6,6 +6,7 @@
 #include <random>
 
 #include "../online/server_process.h"
+#include "../online/test_account.h"
 #include "online/web_api_client.h"
 #include "socket_players.h"
 
@@ -33,14 +34,7 @@ TEST(ServerEndToEnd, TwoAccountsPlayATournamentGameToItsStoredResult) {
   ASSERT_TRUE(server) << "no free run of ten ports";
   WebApiClient c(AddressesAt(server->Base()));
   for (const char* nick : {"Ann.B", "Bert"}) {
-    TMoxUser u;
-    u.Nick = nick;
-    u.Pw = "secret";
-    u.City = "Reno";
-    u.Country1 = "USA";
-    u.Country2 = "3-034";
-    u.EMail = "x@example.org";
-    u.R01 = u.R02 = u.R03 = "xxx";
+    const TMoxUser u = testing::TestAccount(nick);
     ASSERT_EQ(c.RegisterAccount(u), kRegistered);
   }
   char status = 'X';
