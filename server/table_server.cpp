@@ -91,6 +91,13 @@ void TableServer::Frame(Connection* c, const QByteArray& frame) {
     return;
   }
   const GameOutput out = game_->Receive(c->seat, std::string_view(frame.constData(), frame.size()));
+  c->refused = out.rejected ? c->refused + 1 : 0;
+  if (c->refused > kGarbledLimit) {
+    // A peer that only sends noise would fill the log; it leaves the game.
+    Log(table_, QStringLiteral("seat %1 dropped: %2 frames in a row did not fit").arg(c->seat).arg(c->refused));
+    c->socket->abort();
+    return;
+  }
   if (out.rejected)
     Log(table_, QStringLiteral("seat %1 frame refused: %2")
                     .arg(c->seat)

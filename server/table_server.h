@@ -40,7 +40,8 @@ class TableServer final : public QObject {
   struct Connection {
     QPointer<QTcpSocket> socket;
     QByteArray buffer;
-    int seat = 0;  // 0 until the hello
+    int seat = 0;     // 0 until the hello
+    int refused = 0;  // frames in a row that did not fit the game
   };
 
   void Accept();

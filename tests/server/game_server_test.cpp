@@ -1,6 +1,7 @@
 // The game server of a tournament table on 127.0.0.1 with two socket
 // players made of the engine: a whole game, a time-out, a leave, a broken
-// connection and frames that do not fit, each with its result stored once.
+// connection, frames that do not fit and a flood of them, each with its
+// result stored once.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ using testing::TourBot;
 // One seat's player on a socket.
 class SocketPlayer {
  public:
-  enum class Misstep { None, Freeze, Leave, Drop, Garble };
+  enum class Misstep { None, Freeze, Leave, Drop, Garble, Flood };
 
   SocketPlayer(int table, int seat, quint16 port, Misstep misstep = Misstep::None)
       : bot_(table, seat), seat_(seat), misstep_(misstep) {
@@ -49,6 +50,9 @@ class SocketPlayer {
         case Misstep::Drop:
           socket_.abort();
           closed_ = true;
+          return;
+        case Misstep::Flood:  // nothing but noise, more than a player's program ever sends
+          Write(std::vector<std::string>(25, std::string(20, 'z')));
           return;
         case Misstep::Garble:
           // Noise, another seat's digit, a card the hand never holds and a play
@@ -151,7 +155,8 @@ TEST_F(GameServerTest, AnAbandonedGameGoesToTheOtherPlayer) {
     char seatOneGets;
   } cases[] = {{SocketPlayer::Misstep::Freeze, "timeout", 'T'},
                {SocketPlayer::Misstep::Leave, "left", 'a'},
-               {SocketPlayer::Misstep::Drop, "lost", 'a'}};
+               {SocketPlayer::Misstep::Drop, "lost", 'a'},
+               {SocketPlayer::Misstep::Flood, "lost", 'a'}};
   int stored = 0;
   for (const auto& c : cases) {
     // Table 3 plays 5 cards to 61: seat 2 (the one who abandons) has scored nothing.
