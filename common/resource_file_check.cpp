@@ -85,7 +85,8 @@ ResourceFileCheck CheckResourceFile(std::string_view bytes) {
         return Fail("entry " + std::to_string(child) + " is named like a folder link");
       for (std::uint64_t c = 0; c < length; ++c) {
         const std::uint16_t unit = r.U16(name + 6 + 2 * c);
-        if (unit == '/' || unit == '\\' || unit == 0) return Fail("entry " + std::to_string(child) + " has a path sign in its name");
+        if (unit == '/' || unit == '\\' || unit == 0)
+          return Fail("entry " + std::to_string(child) + " has a path sign in its name");
       }
 
       const std::uint16_t flags = r.U16(node + 4);

@@ -33,7 +33,8 @@ ChatSeenState ParseChatSeen(std::string_view bytes) {
 }
 
 std::string ChatSeenText(const ChatSeenState& state) {
-  return common::JoinLines({std::to_string(state.seen), state.lastAtBottom ? "1" : "0", state.openByItself ? "1" : "0"});
+  return common::JoinLines(
+      {std::to_string(state.seen), state.lastAtBottom ? "1" : "0", state.openByItself ? "1" : "0"});
 }
 
 int ReadNewsSeen(const std::filesystem::path& shared_folder) {

@@ -94,7 +94,8 @@ QStringList ReadAll(const std::string& bytes) {
 }
 
 TEST(PackCheck, BuiltPacksAndASmallHandMadeOnePass) {
-  for (const QString& pack : {kPackCardsA, kPackCardsB, kPackCardsC, kPackBackgrounds, kPackGraphics, QStringLiteral("MoxCVoice3.dll")}) {
+  const QString voices = QStringLiteral("MoxCVoice3.dll");
+  for (const QString& pack : {kPackCardsA, kPackCardsB, kPackCardsC, kPackBackgrounds, kPackGraphics, voices}) {
     QFile file(kPackDir + "/" + pack);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pack.toStdString();
     const QByteArray bytes = file.readAll();
