@@ -1,9 +1,9 @@
 #include "seen_state_files.h"
 
-#include <climits>
 #include <system_error>
 #include <vector>
 
+#include "answer_patterns.h"
 #include "common/file_io.h"
 #include "common/text_lines.h"
 
@@ -13,8 +13,7 @@ namespace {
 
 int NumberOrZero(const std::vector<std::string>& lines, std::size_t index) {
   if (index >= lines.size()) return 0;
-  const auto number = common::ParseInteger(lines[index]);
-  return number && *number >= INT_MIN && *number <= INT_MAX ? static_cast<int>(*number) : 0;
+  return AsInt(common::ParseInteger(lines[index])).value_or(0);
 }
 
 bool IsOn(const std::vector<std::string>& lines, std::size_t index) {
