@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "assets/cards/art.h"
-#include "table/packs/pack_names.h"
+#include "packs/pack_names.h"
 
 namespace ruzaduvo::cardart {
 namespace {

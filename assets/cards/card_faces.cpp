@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "assets/cards/art.h"
-#include "table/packs/pack_names.h"
+#include "packs/pack_names.h"
 
 namespace ruzaduvo::cardart {
 namespace {

@@ -15,7 +15,7 @@
 #include <map>
 
 #include "assets/cards/art.h"
-#include "table/packs/pack_names.h"
+#include "packs/pack_names.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "assets/cards/own_cards.h"
 #include "assets/pictures/own_pictures.h"
-#include "table/packs/artwork.h"
+#include "table/artwork/artwork.h"
 
 namespace ruzaduvo::table {
 
 PackOptionsArtwork::PackOptionsArtwork(packs::PackFolders folders) : folders_(std::move(folders)) {
   assets::InitOwnPictures();
-  packs::InitOwnResources();
+  assets::InitOwnCards();
 }
 
 QImage PackOptionsArtwork::OwnPicture(const QString& name) const { return QImage(":/own/" + name); }

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "settings/options_artwork.h"
-#include "table/packs/pack_files.h"
-#include "table/packs/pack_names.h"
+#include "packs/pack_files.h"
+#include "packs/pack_names.h"
 
 namespace ruzaduvo::table {
 

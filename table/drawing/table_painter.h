@@ -19,7 +19,7 @@
 #include "engine/table_view.h"
 #include "table/drawing/font_roles.h"
 #include "table/drawing/table_layout.h"
-#include "table/packs/artwork.h"
+#include "table/artwork/artwork.h"
 
 namespace ruzaduvo::table {
 

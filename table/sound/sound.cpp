@@ -1,6 +1,6 @@
 #include "sound.h"
 
-#include "table/packs/pack_files.h"
+#include "packs/pack_files.h"
 
 #include <fluidsynth.h>
 

@@ -225,6 +225,27 @@ void TForm1::paintEvent(QPaintEvent* event) {
                                  settings_.MenuDesign == 1 ? 2 : 1));
   painter_.Paint(p, dirty);
   if (menuShowing_) menu_->Paint(p);
+  for (const auto& feature : features_) feature->Paint(p, dirty);
+}
+
+// ------------------------------------------------------ hosted features
+
+void TForm1::AddFeature(std::unique_ptr<features::WindowFeature> feature) {
+  features_.push_back(std::move(feature));
+  features_.back()->ScreenChanged();
+}
+
+features::Screen TForm1::CurrentScreen() const {
+  if (introShowing_) return features::Screen::Title;
+  return menuShowing_ ? features::Screen::Menu : features::Screen::Table;
+}
+
+int TForm1::WindowSizeMode() const { return painter_.Layout().Scales().windowSizeMode; }
+
+double TForm1::Scale() const { return painter_.Layout().Scale(); }
+
+void TForm1::ScreenChangedForFeatures() {
+  for (const auto& feature : features_) feature->ScreenChanged();
 }
 
 void TForm1::Stop(const QString& message) {
@@ -314,7 +335,10 @@ void TForm1::ApplyWindowSize(int mode) {
   painter_.SetScales(scales);
   SetDialogScale(std::min(scales.scale, 1.6));
   ApplyFonts();
-  if (menuShowing_) DrawMenu();
+  if (menuShowing_)
+    DrawMenu();
+  else
+    ScreenChangedForFeatures();
   update();
 }
 
@@ -360,6 +384,7 @@ void TForm1::DrawMenu() {
   menu_->DrawMenuScreen(painter_.Layout(), painter_.Fonts(), look, PlayerLines());
   for (QAction* a : {Quit, GenCount, ChangeName}) a->setEnabled(false);
   if (MusicOn(settings_)) Music(true);
+  ScreenChangedForFeatures();
   update();
 }
 
@@ -374,6 +399,7 @@ void TForm1::ShowTable(bool on) {
 // ------------------------------------------------------------- timers
 
 void TForm1::Timer1Timer() {
+  for (const auto& feature : features_) feature->Tick();
   if (introShowing_) {
     title_.Tick();
     update();
@@ -462,6 +488,7 @@ void TForm1::StartGame(int slot, const QString& name, const QString& password, b
   Music(false);
   menu_->Hide();
   menuShowing_ = false;
+  ScreenChangedForFeatures();
   if (settings_.TableDesign != settings_.MenuDesign) {
     art_.LoadBackground(settings_.TableDesign + 1);
   }
@@ -804,6 +831,7 @@ void TForm1::ApplyLanguage() {
   MChat->setText(Word("Chat"));
   art_.SetMissingFileText(Word("Can`t find the file"));
   if (dialogs_) dialogs_->ApplyLanguage();
+  for (const auto& feature : features_) feature->LanguageChanged();
   if (state_.TableActive) {
     Button8->setText(Word("Exit to menu"));
     painter_.DrawRoundLabel(state_.DealNo);
@@ -869,7 +897,10 @@ void TForm1::ApplyArtwork() {
 void TForm1::ApplyFontsSetting() {
   painter_.SetFonts(FontsOf(settings_));
   ApplyFonts();
-  if (menuShowing_) DrawMenu();
+  if (menuShowing_)
+    DrawMenu();
+  else
+    ScreenChangedForFeatures();
   update();
 }
 

@@ -10,15 +10,17 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/deal_cycle.h"
+#include "features/window_feature.h"
 #include "records/counters.h"
 #include "records/player_file.h"
 #include "settings/settings_file.h"
 #include "settings/options_listener.h"
 #include "settings/settings_store.h"
 #include "table/drawing/table_painter.h"
-#include "table/packs/artwork.h"
+#include "table/artwork/artwork.h"
 #include "table/window/card_flight.h"
 #include "table/window/menu_screen.h"
 #include "table/window/table_view_adapter.h"
@@ -41,11 +43,20 @@ struct WindowOptions {
   int lanGuestPort = 0;
 };
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public features::WindowFeatureHost {
   Q_OBJECT
  public:
   explicit TForm1(WindowOptions options);
   ~TForm1() override;
+
+  // A feature the window hosts: it is told of screen changes, ticks and
+  // language changes, and paints over the screen it belongs to.
+  void AddFeature(std::unique_ptr<features::WindowFeature> feature);
+  QWidget& Window() override { return *this; }
+  features::Screen CurrentScreen() const override;
+  int WindowSizeMode() const override;
+  double Scale() const override;
+  void Repaint(const QRect& area) override { update(area); }
 
   // The exit code the program ends with (1 after a stop at start-up).
   int ExitCode() const { return exitCode_; }
@@ -153,6 +164,8 @@ class TForm1 : public QWidget {
   std::unique_ptr<settings::SettingsStore> store_;
   std::unique_ptr<DialogHost> dialogs_;
   std::unique_ptr<WindowOptionsListener> optionsListener_;
+  std::vector<std::unique_ptr<features::WindowFeature>> features_;
+  void ScreenChangedForFeatures();
   QLineEdit* chatEdit_ = nullptr;         // Edit1 of the table
   TMoxCardsButton* chatSend_ = nullptr;   // BitBtn1
   QString revealKeys_;

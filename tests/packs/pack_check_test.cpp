@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "common/resource_file_check.h"
-#include "table/packs/pack_files.h"
-#include "table/packs/pack_names.h"
+#include "packs/pack_files.h"
+#include "packs/pack_names.h"
 
 namespace ruzaduvo::packs {
 namespace {

@@ -10,8 +10,8 @@
 #include <random>
 
 #include "engine/card.h"
-#include "table/packs/pack_files.h"
-#include "table/packs/pack_names.h"
+#include "packs/pack_files.h"
+#include "packs/pack_names.h"
 
 namespace ruzaduvo::packs {
 

@@ -1,9 +1,10 @@
-#include "table/packs/artwork.h"
+#include "table/artwork/artwork.h"
 
 #include <QDate>
 #include <QPainter>
 #include <cmath>
 
+#include "assets/cards/own_cards.h"
 #include "common/rounding.h"
 
 namespace ruzaduvo::packs {
@@ -51,7 +52,9 @@ QImage ToSilverBitmap(const QImage& picture, int size) {
 }
 
 Artwork::Artwork(PackFolders folders, MissingFileHandler onMissing)
-    : folders_(std::move(folders)), onMissing_(std::move(onMissing)) {}
+    : folders_(std::move(folders)), onMissing_(std::move(onMissing)) {
+  assets::InitOwnCards();
+}
 
 void Artwork::SetTableSize(int windowSizeMode, double scale, QSize clientSize) {
   windowSizeMode_ = windowSizeMode;

@@ -26,12 +26,10 @@ struct PackFolders {
 QString FindPack(const PackFolders& folders, const QString& packFile);
 bool PackPresent(const PackFolders& folders, const QString& packFile);
 
-// Makes sure the compiled-in resources are registered.
-void InitOwnResources();
-
 // One pack opened for one load: registered under ":/pack" on construction
 // and unregistered by the destructor. An empty file name reads the
-// program's own resources (":/own").
+// program's own resources (":/own"), which the library that compiles them in
+// registers.
 class PackReader {
  public:
   PackReader(const PackFolders& folders, const QString& packFile);

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "table/packs/artwork.h"
+#include "table/artwork/artwork.h"
 
 namespace ruzaduvo::packs {
 

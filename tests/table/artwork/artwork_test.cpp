@@ -8,7 +8,7 @@
 #include <memory>
 #include <set>
 
-#include "table/packs/artwork.h"
+#include "table/artwork/artwork.h"
 
 namespace ruzaduvo::packs {
 namespace {

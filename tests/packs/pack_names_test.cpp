@@ -1,7 +1,7 @@
 // The naming rules of card faces, suit symbols, backs and backgrounds.
 #include <gtest/gtest.h>
 
-#include "table/packs/pack_names.h"
+#include "packs/pack_names.h"
 
 namespace ruzaduvo::packs {
 namespace {

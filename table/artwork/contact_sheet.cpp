@@ -1,4 +1,4 @@
-#include "table/packs/contact_sheet.h"
+#include "table/artwork/contact_sheet.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 
 #include <QTemporaryDir>
 
-#include "table/packs/contact_sheet.h"
+#include "table/artwork/contact_sheet.h"
 
 namespace ruzaduvo::packs {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/packs/pack_files.h"
+#include "packs/pack_files.h"
 
 #include <sys/stat.h>
 
@@ -11,13 +11,6 @@
 #include <QResource>
 
 #include "common/resource_file_check.h"
-
-// Outside any namespace: Q_INIT_RESOURCE names a global function.
-static void InitOwnCardResources() {
-#ifdef RUZADUVO_HAVE_OWN_CARDS
-  Q_INIT_RESOURCE(ruzaduvo_own_cards);
-#endif
-}
 
 namespace ruzaduvo::packs {
 namespace {
@@ -87,17 +80,8 @@ QString FindPack(const PackFolders& folders, const QString& packFile) {
 
 bool PackPresent(const PackFolders& folders, const QString& packFile) { return !FindPack(folders, packFile).isEmpty(); }
 
-void InitOwnResources() {
-  static const bool done = [] {
-    InitOwnCardResources();
-    return true;
-  }();
-  (void)done;
-}
-
 PackReader::PackReader(const PackFolders& folders, const QString& packFile) {
   if (packFile.isEmpty()) {
-    InitOwnResources();
     own_ = open_ = true;
     return;
   }

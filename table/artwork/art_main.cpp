@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <iostream>
 
-#include "table/packs/contact_sheet.h"
+#include "table/artwork/contact_sheet.h"
 
 namespace {
 

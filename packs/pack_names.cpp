@@ -1,4 +1,4 @@
-#include "table/packs/pack_names.h"
+#include "packs/pack_names.h"
 
 #include <array>
 #include <set>

@@ -10,8 +10,9 @@
 #include <map>
 #include <set>
 
-#include "table/packs/pack_files.h"
-#include "table/packs/pack_names.h"
+#include "assets/cards/own_cards.h"
+#include "packs/pack_files.h"
+#include "packs/pack_names.h"
 
 namespace ruzaduvo::packs {
 namespace {
@@ -59,6 +60,7 @@ std::map<QString, std::vector<Wanted>> WantedNames() {
 }
 
 TEST(PackContents, EveryNameIsWhereTheLoaderLooks) {
+  assets::InitOwnCards();  // the own set is read through the same reader
   const auto wanted = WantedNames();
   ASSERT_EQ(wanted.size(), 5u);  // own, three card packs, backgrounds
   PackFolders folders;

@@ -1,9 +1,9 @@
-#include "table/window/messages.h"
+#include "words/dialog_messages.h"
 
 #include <QMessageBox>
 #include <QTimer>
 
-namespace ruzaduvo::table {
+namespace ruzaduvo::dialogs {
 
 namespace {
 bool unattended = false;
@@ -31,9 +31,9 @@ bool Ask(QWidget* parent, const QString& text, const QString& title) {
   return box.exec() == QMessageBox::Yes;
 }
 
-}  // namespace ruzaduvo::table
+}  // namespace ruzaduvo::dialogs
 
-namespace ruzaduvo::table {
+namespace ruzaduvo::dialogs {
 
 namespace {
 double dialogScale = 1.0;
@@ -54,4 +54,4 @@ void ApplyDialogLook(QDialog& dialog) {
   dialog.setFont(font);
 }
 
-}  // namespace ruzaduvo::table
+}  // namespace ruzaduvo::dialogs
