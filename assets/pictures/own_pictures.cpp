@@ -11,6 +11,7 @@
 
 #include "paint_kit.h"
 #include "picture_set.h"
+#include "window_pictures.h"
 
 namespace ruzaduvo::assets {
 namespace {
@@ -1016,6 +1017,7 @@ QList<Picture> OwnPictures() {
   out << Cursor("CUREDIT", EditCursorStrip(), "16,16", 6, 150);
   out << GifPicture("GIFBackGr", Stripes());
   out << PngPicture("AdvBar3", AdvBar());
+  out << AccountPictures() << ServiceIcons() << DialPictures() << CountryFlags();
   return out;
 }
 

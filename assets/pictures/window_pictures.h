@@ -1,0 +1,20 @@
+// The pictures of the account and world-top-ten windows and of the main
+// menu's information dial and clock, appended to the program's own set.
+#pragma once
+
+#include <QList>
+
+#include "picture_set.h"
+
+namespace ruzaduvo::assets {
+
+// Lamps, turning stars, information icons, photo frame and default faces.
+QList<Picture> AccountPictures();
+// "Windows", "Android", "Account48", "GMoxs128" and the viewer's mode buttons.
+QList<Picture> ServiceIcons();
+// The lit digits of the seven dial indicators, the clock digits and the panel.
+QList<Picture> DialPictures();
+// One small flag per country of the continent tables, and the unknown flag.
+QList<Picture> CountryFlags();
+
+}  // namespace ruzaduvo::assets
