@@ -65,6 +65,20 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
       if (!port || colon == 0) return {o, "--lan-guest needs ADDRESS:PORT"};
       o.lanGuestAddress = target->substr(0, colon);
       o.lanGuestPort = *port;
+    } else if (word == "--services") {
+      auto url = take();
+      const bool web = url && (url->rfind("http://", 0) == 0 || url->rfind("https://", 0) == 0);
+      if (!web || url->find_first_of(" \t\r\n") != std::string::npos)
+        return {o, "--services needs an address such as http://127.0.0.1:8451"};
+      o.services = *url;
+      while (o.services.size() > 8 && o.services.back() == '/') o.services.pop_back();
+    } else if (word == "--account") {
+      auto account = take();
+      const auto colon = account ? account->find(':') : std::string::npos;
+      if (colon == std::string::npos || colon == 0 || colon + 1 == account->size())
+        return {o, "--account needs NICK:PASSWORD"};
+      o.accountNick = account->substr(0, colon);
+      o.accountPassword = account->substr(colon + 1);
     } else if (word.rfind("--", 0) == 0) {
       return {o, "unknown option " + word + " (see --help)"};
     } else {
@@ -74,6 +88,9 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
   if ((o.lanHostPort > 0 || o.lanGuestPort > 0) && o.demoGames == 0)
     return {o, "--lan-host and --lan-guest go with --demo N"};
   if (o.lanHostPort > 0 && o.lanGuestPort > 0) return {o, "a program is the LAN host or the guest, not both"};
+  if (!o.accountNick.empty() && o.demoGames == 0) return {o, "--account goes with --demo N"};
+  if (!o.accountNick.empty() && (o.lanHostPort > 0 || o.lanGuestPort > 0))
+    return {o, "account games are played against the computer, not over a LAN"};
   return result;
 }
 
@@ -89,6 +106,12 @@ std::string UsageText() {
          "  --variant V     the game for this run and after: 5, 6 or 7 cards\n"
          "  --lan-host PORT           with --demo: play a LAN game as the host on PORT\n"
          "  --lan-guest ADDRESS:PORT  with --demo: join the LAN host there as the guest\n"
+         "  --account NICK:PASSWORD   with --demo: log in to this account (made first when the\n"
+         "                  service does not know it) and play the games for the global rating;\n"
+         "                  a password on the command line is seen by every user of the machine:\n"
+         "                  for tests and demonstrations only\n"
+         "  --services URL  every web service at this server (default: the built-in addresses,\n"
+         "                  http://127.0.0.1:8451 for the local server of scripts/play.sh)\n"
          "  --version       print the version and exit\n"
          "  --help          print this text and exit\n"
          "\n"

@@ -16,6 +16,9 @@ struct Options {
   int lanHostPort = 0;              // --lan-host PORT (with --demo)
   std::string lanGuestAddress;      // --lan-guest ADDRESS:PORT (with --demo)
   int lanGuestPort = 0;
+  std::string services;             // --services URL: every web service on that server
+  std::string accountNick;          // --account NICK:PASSWORD (with --demo)
+  std::string accountPassword;
   std::vector<std::string> qtArguments;  // what is left for Qt (-platform, -display, …)
 };
 

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path folder = common::ProgramFolder(options.home);
   std::string error;
-  if (records::InstallIfFirstStart(folder, &error) == records::InstallResult::Failed) {
+  const records::InstallResult install = records::InstallIfFirstStart(folder, &error);
+  if (install == records::InstallResult::Failed) {
     std::cerr << "ruzaduvo: cannot create the program's folder " << folder << ": " << error << "\n";
     return 1;
   }
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
   windowOptions.lanHostPort = options.lanHostPort;
   windowOptions.lanGuestAddress = QString::fromStdString(options.lanGuestAddress);
   windowOptions.lanGuestPort = options.lanGuestPort;
+  windowOptions.firstStart = install == records::InstallResult::Installed;
+  windowOptions.services = options.services;
+  windowOptions.accountNick = options.accountNick;
+  windowOptions.accountPassword = options.accountPassword;
   table::TForm1 window(windowOptions);
   window.show();
   const int code = application.exec();

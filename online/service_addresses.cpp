@@ -34,8 +34,9 @@ ServiceAddresses BuiltInAddresses() {
   return a;
 }
 
-ServiceAddresses AddressesAt(std::string_view base) {
-  ServiceAddresses a = BuiltInAddresses();
+ServiceAddresses AddressesAt(std::string_view base) { return MovedTo(BuiltInAddresses(), base); }
+
+ServiceAddresses MovedTo(ServiceAddresses a, std::string_view base) {
   for (std::string* address : {&a.account, &a.records, &a.statistics, &a.tournament, &a.directory, &a.photos, &a.upload,
                                &a.news, &a.ownAddress, &a.packs})
     *address = std::string(base) + PathOf(*address);

@@ -39,6 +39,8 @@ ServiceAddresses BuiltInAddresses();
 // Every address with its scheme, host and port replaced by `base` (as
 // "http://127.0.0.1:9000"), the path kept: for a server on another port.
 ServiceAddresses AddressesAt(std::string_view base);
+// The same for any set of addresses.
+ServiceAddresses MovedTo(ServiceAddresses addresses, std::string_view base);
 
 // What the service directory says, read from its text.
 struct DirectoryReading {

@@ -16,6 +16,8 @@
 #include "common/rounding.h"
 #include "common/text_lines.h"
 #include "online/web_api_client.h"
+#include "online/windows/info_dial.h"
+#include "online/windows/online_services.h"
 #include "records/formats.h"
 #include "table/sound/sound.h"
 #include "table/dialogs/dialog_host.h"
@@ -198,7 +200,10 @@ TForm1::TForm1(WindowOptions options)
   }
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The features go first: they hold widgets of this window and may ask the services.
+  features_.clear();
+}
 
 // ------------------------------------------------------ start-up, part 2
 
@@ -210,6 +215,8 @@ void TForm1::paintEvent(QPaintEvent* event) {
     // The settings give the language of the title; the rest of the start-up
     // runs after this first paint so that the window shows at once.
     settings_ = settings::ReadSettings(folder_ / settings::kSettingsFileName);
+    // A new installation has not told the statistics of its first start yet.
+    if (options_.firstStart) settings_.FirstStartReported = false;
     SetUiLanguage(words::Language::FromIndex(settings_.LanguageIndex));
     QTimer::singleShot(0, this, &TForm1::StartupPart2);
   }
@@ -297,7 +304,23 @@ void TForm1::StartupPart2() {
   }
   ApplyCursors();
   Timer2.start(1000);
+  StartOnline();
   startupDone_ = true;
+}
+
+// The web services: the directory, the automatic login and the start count,
+// then the menu's online features.
+void TForm1::StartOnline() {
+  std::optional<std::string> base;
+  if (!options_.services.empty()) base = options_.services;
+  online_ = std::make_unique<online::OnlineServices>(*store_, folder_.parent_path(), base);
+  const auto lines = clubFile_->Read();
+  online_->Start(lines ? records::DistributionMarker(*lines) : std::string());
+  online::OnlineServices& services = *online_;
+  AddFeature(std::make_unique<online::InfoDial>(*this, [this, &services] {
+    return online::DialContext{services.Addresses(), services.Session().LoggedIn(), services.Session().user.Nick,
+                               words::Language::FromIndex(settings_.LanguageIndex)};
+  }));
 }
 
 void TForm1::WriteSettingsFile() {

@@ -29,6 +29,11 @@
 namespace ruzaduvo::table {
 
 class DemoPlayer;
+}  // namespace ruzaduvo::table
+namespace ruzaduvo::online {
+class OnlineServices;
+}
+namespace ruzaduvo::table {
 class LanGame;
 class DialogHost;
 class WindowOptionsListener;
@@ -41,6 +46,12 @@ struct WindowOptions {
   int lanHostPort = 0;
   QString lanGuestAddress;
   int lanGuestPort = 0;
+  // The program's folder was made by this start: its first start is yet to be counted.
+  bool firstStart = false;
+  // The web services' server ("http://127.0.0.1:8451"); empty: the built-in addresses.
+  std::string services;
+  // An account demo: the games are played for this account's global rating.
+  std::string accountNick, accountPassword;
 };
 
 class TForm1 : public QWidget, public features::WindowFeatureHost {
@@ -102,6 +113,7 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   DialogHost* Dialogs() { return dialogs_.get(); }
   settings::SettingsStore* Store() { return store_.get(); }
   settings::OptionsListener* OptionsListener();
+  online::OnlineServices* Online() { return online_.get(); }
   void Button10Click();  // options
   void BHistoryClick();
   void MSpeedClick();
@@ -165,6 +177,8 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   std::unique_ptr<DialogHost> dialogs_;
   std::unique_ptr<WindowOptionsListener> optionsListener_;
   std::vector<std::unique_ptr<features::WindowFeature>> features_;
+  std::unique_ptr<online::OnlineServices> online_;
+  void StartOnline();
   void ScreenChangedForFeatures();
   QLineEdit* chatEdit_ = nullptr;         // Edit1 of the table
   TMoxCardsButton* chatSend_ = nullptr;   // BitBtn1

@@ -21,6 +21,15 @@ TEST(GameOptions, ALanDemoNamesItsHostOrGuest) {
   EXPECT_EQ(r.options.lanGuestPort, 25999);
 }
 
+TEST(GameOptions, AnAccountDemoNamesTheAccountAndTheServer) {
+  const auto r = ParseOptions(
+      {"ruzaduvo", "--demo", "20", "--account", "Ann:pa:ss", "--services", "http://127.0.0.1:9000/"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.options.accountNick, "Ann");
+  EXPECT_EQ(r.options.accountPassword, "pa:ss");  // the first colon parts them
+  EXPECT_EQ(r.options.services, "http://127.0.0.1:9000");
+}
+
 TEST(GameOptions, RefusesBadValuesWithAMessage) {
   const std::vector<std::vector<std::string>> bad = {
       {"ruzaduvo", "--variant", "4"}, {"ruzaduvo", "--variant"},      {"ruzaduvo", "--demo", "0"},
@@ -28,7 +37,13 @@ TEST(GameOptions, RefusesBadValuesWithAMessage) {
       {"ruzaduvo", "--lan-host", "25666"},  // a LAN demo needs --demo
       {"ruzaduvo", "--demo", "1", "--lan-guest", "nohost"},
       {"ruzaduvo", "--demo", "1", "--lan-host", "70000"},
-      {"ruzaduvo", "--demo", "1", "--lan-host", "1", "--lan-guest", "a:2"}};
+      {"ruzaduvo", "--demo", "1", "--lan-host", "1", "--lan-guest", "a:2"},
+      {"ruzaduvo", "--account", "Ann:pw"},  // an account demo needs --demo
+      {"ruzaduvo", "--demo", "1", "--account", "Ann"},
+      {"ruzaduvo", "--demo", "1", "--account", ":pw"},
+      {"ruzaduvo", "--demo", "1", "--account", "Ann:pw", "--lan-host", "25666"},
+      {"ruzaduvo", "--services", "127.0.0.1:8451"},
+      {"ruzaduvo", "--services", "ftp://127.0.0.1"}};
   for (const auto& words : bad) EXPECT_FALSE(ParseOptions(words).error.empty()) << words.back();
 }
 
