@@ -65,6 +65,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
       if (!port || colon == 0) return {o, "--lan-guest needs ADDRESS:PORT"};
       o.lanGuestAddress = target->substr(0, colon);
       o.lanGuestPort = *port;
+    } else if (word == "--fast") {
+      o.fast = true;
     } else if (word == "--services") {
       auto url = take();
       const bool web = url && (url->rfind("http://", 0) == 0 || url->rfind("https://", 0) == 0);
@@ -89,6 +91,7 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     return {o, "--lan-host and --lan-guest go with --demo N"};
   if (o.lanHostPort > 0 && o.lanGuestPort > 0) return {o, "a program is the LAN host or the guest, not both"};
   if (!o.accountNick.empty() && o.demoGames == 0) return {o, "--account goes with --demo N"};
+  if (o.fast && o.demoGames == 0) return {o, "--fast goes with --demo N"};
   if (!o.accountNick.empty() && (o.lanHostPort > 0 || o.lanGuestPort > 0))
     return {o, "account games are played against the computer, not over a LAN"};
   return result;
@@ -104,6 +107,8 @@ std::string UsageText() {
          "                  default $RUZADUVO_HOME, else $XDG_DATA_HOME/MoxGames/Ruzaduvo\n"
          "  --demo N        play N games unattended as the player \"Demo\", then close\n"
          "  --variant V     the game for this run and after: 5, 6 or 7 cards\n"
+         "  --fast          with --demo: the table steps as fast as it can and the cards do not\n"
+         "                  fly (the stored settings are left as they are)\n"
          "  --lan-host PORT           with --demo: play a LAN game as the host on PORT\n"
          "  --lan-guest ADDRESS:PORT  with --demo: join the LAN host there as the guest\n"
          "  --account NICK:PASSWORD   with --demo: log in to this account (made first when the\n"

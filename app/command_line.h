@@ -13,6 +13,7 @@ struct Options {
   std::optional<std::string> home;  // --home DIR: the program's folder
   int demoGames = 0;                // --demo N
   int variant = 0;                  // --variant 5|6|7
+  bool fast = false;                // --fast (with --demo): quick steps, no card flight
   int lanHostPort = 0;              // --lan-host PORT (with --demo)
   std::string lanGuestAddress;      // --lan-guest ADDRESS:PORT (with --demo)
   int lanGuestPort = 0;

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   windowOptions.programFolder = folder;
   windowOptions.demoGames = options.demoGames;
   windowOptions.variant = options.variant;
+  windowOptions.fast = options.fast;
   windowOptions.lanHostPort = options.lanHostPort;
   windowOptions.lanGuestAddress = QString::fromStdString(options.lanGuestAddress);
   windowOptions.lanGuestPort = options.lanGuestPort;

@@ -418,10 +418,64 @@ QImage ModeButton(int mode) {
 
 }  // namespace
 
+// The menu's way into the world statistics: a glossy tile with a bar chart
+// and its trend line.
+QImage StatisticsIcon() {
+  QImage image = Blank(48, 48);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF tile(2, 2, 43, 43);
+  Tile(p, tile, 8, QColor(0x1E, 0x7A, 0x4A));
+  const QColor bars[] = {QColor(0xFF, 0xD8, 0x4A), QColor(0x6A, 0xD8, 0xFF), QColor(0xFF, 0x8A, 0x5A),
+                         QColor(0xB8, 0xF0, 0x6A)};
+  const double heights[] = {12, 20, 16, 27};
+  p.setPen(QPen(QColor(0, 0, 0, 90), 0.8));
+  for (int k = 0; k < 4; ++k) {
+    const QRectF bar(9 + k * 8, 38 - heights[k], 6, heights[k]);
+    p.setBrush(Ramp(bar.topLeft(), bar.bottomLeft(), {bars[k].lighter(125), bars[k].darker(125)}));
+    p.drawRoundedRect(bar, 1.2, 1.2);
+  }
+  p.setPen(QPen(QColor(255, 255, 255, 230), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath trend;
+  trend.moveTo(12, 22);
+  trend.lineTo(20, 14);
+  trend.lineTo(28, 18);
+  trend.lineTo(36, 8);
+  p.drawPath(trend);
+  p.setPen(QPen(QColor(255, 255, 255, 200), 1.2));
+  p.drawLine(QPointF(7, 38.5), QPointF(41, 38.5));
+  p.end();
+  return Shadowed(image);
+}
+
+// The menu's way into the world top ten: the cup before a globe.
+QImage WorldTopTenIcon() {
+  QImage image = Blank(48, 48);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF globe(3, 3, 38, 38);
+  QRadialGradient sea(globe.center() - QPointF(7, 8), 26);
+  sea.setColorAt(0, QColor(0x7C, 0xC8, 0xFF));
+  sea.setColorAt(1, QColor(0x14, 0x4C, 0xA0));
+  p.setPen(QPen(QColor(0x0C, 0x2C, 0x60), 1));
+  p.setBrush(sea);
+  p.drawEllipse(globe);
+  p.setPen(QPen(QColor(255, 255, 255, 110), 0.9));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(globe.adjusted(10, 0, -10, 0));
+  p.drawLine(QPointF(globe.center().x(), globe.top()), QPointF(globe.center().x(), globe.bottom()));
+  for (double y : {13.0, 22.0, 31.0}) p.drawLine(QPointF(6, y), QPointF(38, y));
+  Trophy(p, QRectF(20, 16, 27, 30));
+  p.end();
+  return Shadowed(image);
+}
+
 QList<Picture> ServiceIcons() {
   QList<Picture> out;
   out << PngPicture("Windows", WindowsIcon()) << PngPicture("Android", AndroidIcon());
   out << PngPicture("Account48", AccountCard()) << PngPicture("GMoxs128", MoxsCoin());
+  out << PngPicture("GStat48", StatisticsIcon()) << PngPicture("GWorld48", WorldTopTenIcon());
   for (int mode = 1; mode <= 7; ++mode) out << PngPicture(QString("GWTMode%1").arg(mode), ModeButton(mode));
   return out;
 }

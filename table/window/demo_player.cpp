@@ -8,9 +8,9 @@
 
 namespace ruzaduvo::table {
 
-DemoPlayer::DemoPlayer(TForm1& form, int games) : form_(form), games_(games) {
+DemoPlayer::DemoPlayer(TForm1& form, int games, int stepMs) : form_(form), games_(games) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-  timer_.start(200);
+  timer_.start(stepMs);
 }
 
 void DemoPlayer::Tick() {
@@ -27,6 +27,20 @@ void DemoPlayer::Tick() {
     }
     if (started_ > finished_) return;
     ++started_;
+    if (form_.AccountDemo()) {
+      // The account game picture of the menu, as a player clicks it.
+      form_.AccountGameClick();
+      if (!form_.State().TableActive) {
+        // Refused: the account could not be charged. A few more tries, then
+        // the demo ends with a failure rather than asking for ever.
+        --started_;
+        if (++refused_ >= 3) {
+          timer_.stop();
+          form_.EndDemo(1);
+        }
+      }
+      return;
+    }
     const int slot = form_.SlotOfPlayer(QStringLiteral("Demo"));
     form_.Menu().Button[slot]->click();
     return;

@@ -13,7 +13,8 @@ class TForm1;
 
 class DemoPlayer {
  public:
-  DemoPlayer(TForm1& form, int games);
+  // `stepMs`: how often the demo looks for its next move.
+  DemoPlayer(TForm1& form, int games, int stepMs = 200);
   void GameFinished() { ++finished_; }
   int Finished() const { return finished_; }
 
@@ -26,6 +27,7 @@ class DemoPlayer {
   int games_;
   int finished_ = 0;
   int started_ = 0;
+  int refused_ = 0;
   engine::CardCode savedDiscard_;
   QTimer timer_;
 };

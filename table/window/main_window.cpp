@@ -18,6 +18,9 @@
 #include "online/web_api_client.h"
 #include "online/windows/info_dial.h"
 #include "online/windows/online_services.h"
+#include "online/windows/online_menu.h"
+#include "online/account_games.h"
+#include "online/start_and_result_stats.h"
 #include "records/formats.h"
 #include "table/sound/sound.h"
 #include "table/dialogs/dialog_host.h"
@@ -157,7 +160,7 @@ TForm1::TForm1(WindowOptions options)
     table::PlayEffect("WToMenK", false);
     painter_.AddChatLine(side, Utf8(common::Cp1251ToUtf8Lossy(line)));
   };
-  hooks.dealArriving = [this] { Timer1.start(200); };
+  hooks.dealArriving = [this] { Timer1.start(TableStepMs()); };
   hooks.peerLost = [this] { PeerLost(); };
   hooks.applied = [this] { LogSharedState(); };
   lan_ = std::make_unique<LanGame>(state_, *cycle_, hooks);
@@ -181,7 +184,10 @@ TForm1::TForm1(WindowOptions options)
     settings_.ClubOrder = settings_.ClubOrder == 2 ? 1 : 2;
     DrawMenu();
   };
-  menu_->Button9->setEnabled(false);   // the world top ten comes with the online services
+  menu_->onTopTen = [this] {
+    table::PlayEffect("WOpenFo", false);
+    if (onlineMenu_) onlineMenu_->OpenChampions(lastGameLan_);
+  };
   menu_->onOptions = [this] { Button10Click(); };
   menu_->onHistory = [this] { BHistoryClick(); };
   // The dialogs draw their buttons with the program's own button.
@@ -196,7 +202,7 @@ TForm1::TForm1(WindowOptions options)
 
   if (options_.demoGames > 0) {
     SetUnattended(true);
-    demo_ = std::make_unique<DemoPlayer>(*this, options_.demoGames);
+    demo_ = std::make_unique<DemoPlayer>(*this, options_.demoGames, TableStepMs());
   }
 }
 
@@ -215,8 +221,9 @@ void TForm1::paintEvent(QPaintEvent* event) {
     // The settings give the language of the title; the rest of the start-up
     // runs after this first paint so that the window shows at once.
     settings_ = settings::ReadSettings(folder_ / settings::kSettingsFileName);
-    // A new installation has not told the statistics of its first start yet.
-    if (options_.firstStart) settings_.FirstStartReported = false;
+    // A new installation has not told the statistics of its first start yet,
+    // nor has its player liked the game.
+    if (options_.firstStart) settings_.FirstStartReported = settings_.LikePressed = false;
     SetUiLanguage(words::Language::FromIndex(settings_.LanguageIndex));
     QTimer::singleShot(0, this, &TForm1::StartupPart2);
   }
@@ -296,7 +303,7 @@ void TForm1::StartupPart2() {
   painter_.SetFonts(FontsOf(settings_));
   SetSoundSwitch(SoundOn(settings_));
   flight_.SetSpeed(settings_.FlightSpeed);
-  adapter_->SetFlyCards(settings_.FlyCards);
+  adapter_->SetFlyCards(settings_.FlyCards && !options_.fast);
   if (MusicOn(settings_) && !PrepareMusic()) Tell(this, Word("Can`t create music file!"));
   if (settings_.OwnCursors) {
     const QString error = dialogs_->LoadCursors();
@@ -317,10 +324,67 @@ void TForm1::StartOnline() {
   const auto lines = clubFile_->Read();
   online_->Start(lines ? records::DistributionMarker(*lines) : std::string());
   online::OnlineServices& services = *online_;
+  if (AccountDemo()) services.LogInOrRegister(options_.accountNick, options_.accountPassword);
   AddFeature(std::make_unique<online::InfoDial>(*this, [this, &services] {
     return online::DialContext{services.Addresses(), services.Session().LoggedIn(), services.Session().user.Nick,
                                words::Language::FromIndex(settings_.LanguageIndex)};
   }));
+  auto menu = std::make_unique<online::OnlineMenu>(*this, services, folder_);
+  onlineMenu_ = menu.get();
+  onlineMenu_->onAccountGame = [this] { AccountGameClick(); };
+  onlineMenu_->gameUnderWay = [this] { return state_.TableActive && !state_.GameOver; };
+  onlineMenu_->demoPlaysRating = AccountDemo();
+  AddFeature(std::move(menu));
+}
+
+online::AccountGameHooks TForm1::AccountHooks() {
+  online::AccountGameHooks hooks;
+  const auto text = [this](const online::AccountMessage& m) {
+    return QString::fromStdString(m.Translated([](const std::string& w) { return Word(w).toStdString(); }));
+  };
+  hooks.openAccountWindow = [this] { onlineMenu_->OpenAccountWindow(true); };
+  hooks.playSound = [](const std::string& sound) { table::PlayEffect(sound.c_str(), false); };
+  hooks.wait = [](int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  };
+  hooks.tell = [this, text](const online::AccountMessage& m) { Tell(this, text(m)); };
+  hooks.askYesNo = [this, text](const online::AccountMessage& m) { return Ask(this, text(m)); };
+  hooks.refreshIndicator = [this] { onlineMenu_->RefreshIndicator(); };
+  hooks.showCycleResult = [this] {
+    const online::AccountSession& s = online_->Session();
+    table::PlayEffect(TFormEndGame::EffectFor(s.cyclePlace), false);
+    TFormEndGame dialog(this, s.cyclePlace, s.cycleScore, SeriesGameKind::Account, s.cyclePrize);
+    RunModal(dialog, 1500);
+  };
+  hooks.runRequest = online_->Runner();
+  return hooks;
+}
+
+void TForm1::EndDemo(int exitCode) {
+  exitCode_ = exitCode;
+  close();
+}
+
+void TForm1::AccountGameClick() {
+  if (!menuShowing_ || !onlineMenu_ || Busy()) return;
+  table::PlayEffect("WOpenFo", false);
+  if (!online::StartAccountGame(online_->Session(), online_->Client(), AccountHooks())) return;
+  StartGame(engine::kSlotAccount, QString::fromStdString(online_->Session().user.Nick), QString(), false);
+}
+
+void TForm1::OnlineGameOver(const records::GameOverOutcome& outcome, bool accountGame) {
+  if (!online_) return;
+  online::GameResultFacts facts;
+  facts.against = state_.IsNetwork() ? online::PlayedAgainst::kLan : online::PlayedAgainst::kComputer;
+  facts.lanHost = state_.Mode == engine::TableMode::LanHost;
+  facts.cycleEnd = !state_.IsNetwork() && state_.KonNo % 20 == 0;
+  facts.gameDiff = state_.GameDiff;
+  online::CountGameResult(online_->Client(), facts, online_->Runner());
+  // A finished series of games with the computer may go to the world top ten.
+  if (!accountGame && !state_.IsNetwork() && outcome.series_ended && onlineMenu_)
+    onlineMenu_->SubmitCycleResult(outcome.series.SeriesScore);
 }
 
 void TForm1::WriteSettingsFile() {
@@ -496,6 +560,10 @@ void TForm1::StartGame(int slot, const QString& name, const QString& password, b
   state_.CardsPerHand = settings_.CardsPerHand;
   if (slot >= 1 && slot <= records::kRecordCount) {
     record_ = records::LoadCounters(slot, PlayerLines(), state_);
+  } else if (slot == engine::kSlotAccount) {
+    // The account's counters as they were before this game's charge.
+    const online::TMoxGame& game = online_->Session().game;
+    record_ = records::LoadAccountCounters(name.toStdString(), game.Kon, game.Score, game.Rating, state_);
   } else {
     record_ = records::LoadCounters(engine::kSlotNewPlayer, {}, state_);
     record_.name = common::PadRight(common::Utf8ToCp1251Lossy(name.left(20).toStdString()), 20);
@@ -515,7 +583,7 @@ void TForm1::StartGame(int slot, const QString& name, const QString& password, b
   if (settings_.TableDesign != settings_.MenuDesign) {
     art_.LoadBackground(settings_.TableDesign + 1);
   }
-  Timer1.start(200);
+  Timer1.start(TableStepMs());
   Step([this] { cycle_->StartDeal(false); });
   if (lan) lan_->GameStarted();
   update();
@@ -594,7 +662,7 @@ void TForm1::Button7Click() {
   Step([this] {
     if (state_.Stage == engine::kStageDealOver) Timer1.stop();
     cycle_->PressAction();
-    if (!Timer1.isActive()) Timer1.start(200);
+    if (!Timer1.isActive()) Timer1.start(TableStepMs());
   });
 }
 
@@ -616,9 +684,17 @@ void TForm1::GameOverHandling() {
   state_.TableActive = false;
   ShowTable(false);
   const bool lan = state_.IsNetwork();
+  const bool account = state_.PlayerSlot == engine::kSlotAccount && online_;
   records::GameOverInput input;
-  input.kind = lan ? records::GameKind::Lan : records::GameKind::Local;
+  input.kind = lan ? records::GameKind::Lan : account ? records::GameKind::Account : records::GameKind::Local;
   input.record = record_;
+  // The account's counters settle the game first; its rating is the player's.
+  online::AccountGameEnd accountEnd = online::AccountGameEnd::kNotAccountGame;
+  if (account) {
+    accountEnd = online::FinishAccountGame(online_->Session(), online_->Client(), state_.GameDiff, state_.ScoreAll,
+                                           AccountHooks());
+    input.account_rating = online_->Session().game.Rating;
+  }
   input.history_name = StoredName(record_.name).toStdString();
   if (lan) input.history_name += "/" + common::TrimRight(state_.PlayerNames[1]);
   records::PlayerFile& file = GameFile();
@@ -644,6 +720,11 @@ void TForm1::GameOverHandling() {
                         settings_.Multiplayer ? SeriesGameKind::Lan : SeriesGameKind::Local);
     RunModal(dialog, 1500);
   }
+  if (accountEnd == online::AccountGameEnd::kCycleCompleted)
+    online::SubmitAccountCycle(online_->Session(), online_->Client(), state_.ScoreAll, AccountHooks());
+  lastGameLan_ = lan;
+  OnlineGameOver(outcome, account);
+  if (onlineMenu_) onlineMenu_->RefreshIndicator();
   if (demo_) demo_->GameFinished();
 }
 
@@ -662,7 +743,10 @@ void TForm1::QuitClick() {
   table::PlayEffect("WOpenFo", false);
   if (!Ask(this, Word("You want to leave in the main menu?") + "\n" + Word("All datas for want of it will be lost!")))
     return;
-  if (state_.TableActive && !state_.GameOver) GameFile().RemoveRecord(state_.PlayerSlot);
+  const bool account = state_.PlayerSlot == engine::kSlotAccount && online_;
+  // An account game left halfway keeps its charge; a local one costs the record.
+  if (account) online_->Session().EndAccountGame();
+  else if (state_.TableActive && !state_.GameOver) GameFile().RemoveRecord(state_.PlayerSlot);
   lan_->Close();
   currentSlot_ = 0;
   BackToMenu();
@@ -875,7 +959,7 @@ void TForm1::ApplySound() {
 
 void TForm1::ApplyFlight() {
   flight_.SetSpeed(settings_.FlightSpeed);
-  adapter_->SetFlyCards(settings_.FlyCards);
+  adapter_->SetFlyCards(settings_.FlyCards && !options_.fast);
 }
 
 void TForm1::ApplyCursors() {

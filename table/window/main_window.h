@@ -32,6 +32,8 @@ class DemoPlayer;
 }  // namespace ruzaduvo::table
 namespace ruzaduvo::online {
 class OnlineServices;
+class OnlineMenu;
+struct AccountGameHooks;
 }
 namespace ruzaduvo::table {
 class LanGame;
@@ -42,6 +44,7 @@ struct WindowOptions {
   std::filesystem::path programFolder;
   int demoGames = 0;       // --demo N: play N games unattended, then close
   int variant = 0;         // --variant 5|6|7, stored in the settings; 0 keeps them
+  bool fast = false;       // --fast: a demo at the quickest steps, without card flight
   // A LAN demo: the host listens on this port, or the guest joins this host.
   int lanHostPort = 0;
   QString lanGuestAddress;
@@ -114,6 +117,13 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   settings::SettingsStore* Store() { return store_.get(); }
   settings::OptionsListener* OptionsListener();
   online::OnlineServices* Online() { return online_.get(); }
+  online::OnlineMenu* OnlineMenu() { return onlineMenu_; }
+  // An account demo: the demo's games are account games.
+  bool AccountDemo() const { return !options_.accountNick.empty(); }
+  // The account game picture of the menu: StartAccountGame, then the game.
+  void AccountGameClick();
+  // Ends a demo run with an exit code (1 when it could not play its games).
+  void EndDemo(int exitCode);
   void Button10Click();  // options
   void BHistoryClick();
   void MSpeedClick();
@@ -178,7 +188,15 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   std::unique_ptr<WindowOptionsListener> optionsListener_;
   std::vector<std::unique_ptr<features::WindowFeature>> features_;
   std::unique_ptr<online::OnlineServices> online_;
+  online::OnlineMenu* onlineMenu_ = nullptr;  // one of features_
+  bool lastGameLan_ = false;
   void StartOnline();
+  // The table's step timer: 200 ms, or as quick as it goes in a fast demo.
+  int TableStepMs() const { return options_.fast ? 5 : 200; }
+  online::AccountGameHooks AccountHooks();
+  // The end of a game for the online services: the account's counters and
+  // cycle, the offer of a finished series to the world top ten, the counts.
+  void OnlineGameOver(const records::GameOverOutcome& outcome, bool accountGame);
   void ScreenChangedForFeatures();
   QLineEdit* chatEdit_ = nullptr;         // Edit1 of the table
   TMoxCardsButton* chatSend_ = nullptr;   // BitBtn1

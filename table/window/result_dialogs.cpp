@@ -39,7 +39,7 @@ const char* TFormEndGame::EffectFor(int place) {
   return "WFiBads";
 }
 
-TFormEndGame::TFormEndGame(QWidget* parent, int place, int score, SeriesGameKind kind) : QDialog(parent) {
+TFormEndGame::TFormEndGame(QWidget* parent, int place, int score, SeriesGameKind kind, int prize) : QDialog(parent) {
   setWindowTitle(Word("The completion of game"));
   ApplyDialogLook(*this);
   QStringList texts;
@@ -59,6 +59,10 @@ TFormEndGame::TFormEndGame(QWidget* parent, int place, int score, SeriesGameKind
     texts = {Word("Our regrets..."), Word("Your result keeps to wish best"), Word("Result: ") + QString::number(score),
              Word("You have not hitted in ten best players...")};
     animation = "GEndBads";
+  }
+  if (kind == SeriesGameKind::Account && place > 0) {
+    texts << Word("Place: ") + QString::number(place);
+    if (prize != 0) texts << Word("Moxs") + ": " + (prize > 0 ? "+" + QString::number(prize) : QStringLiteral("?"));
   }
   auto* layout = new QVBoxLayout(this);
   auto* gif = new QLabel(this);

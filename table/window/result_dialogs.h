@@ -16,7 +16,9 @@ enum class SeriesGameKind { Local, Account, Lan };
 class TFormEndGame : public QDialog {
   Q_OBJECT
  public:
-  TFormEndGame(QWidget* parent, int place, int score, SeriesGameKind kind);
+  // An account cycle also shows its place (above ten too) and its prize of
+  // Moxs (-1 when the credit failed).
+  TFormEndGame(QWidget* parent, int place, int score, SeriesGameKind kind, int prize = 0);
   // The effect the dialog plays when shown: "WFiBest", "WFiGood" or "WFiBads".
   static const char* EffectFor(int place);
   QStringList Lines() const;
