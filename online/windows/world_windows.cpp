@@ -1,5 +1,8 @@
 #include "online/windows/world_windows.h"
 
+#include <QPushButton>
+#include <QTimer>
+
 #include "online/windows/champions_window.h"
 #include "online/windows/submit_window.h"
 #include "online/windows/world_rows.h"
@@ -38,7 +41,13 @@ void OpenWorldStats(WorldContext& ctx, QWidget* parent) {
 
 void SubmitCycleResult(WorldContext& ctx, int scoreAll, QWidget* parent) {
   SubmitWindow window(ctx, scoreAll, parent);
-  dialogs::RunModal(window);
+  // Nobody at the screen: the result is sent as a player would send it,
+  // before the window closes itself.
+  if (dialogs::Unattended())
+    QTimer::singleShot(200, &window, [&window] {
+      if (window.SendButton()->isEnabled()) window.SendButton()->click();
+    });
+  dialogs::RunModal(window, 1200);
 }
 
 }  // namespace ruzaduvo::online

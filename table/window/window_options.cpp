@@ -1,5 +1,7 @@
 #include "table/window/window_options.h"
 
+#include "online/windows/online_menu.h"
+
 #include "table/window/main_window.h"
 
 namespace ruzaduvo::table {
@@ -14,6 +16,9 @@ void WindowOptionsListener::onCursorsChanged() { form_.ApplyCursors(); }
 void WindowOptionsListener::onButtonStyleChanged() { form_.RedrawMenu(); }
 void WindowOptionsListener::onMultiplayerChanged() { form_.RedrawMenu(); }
 void WindowOptionsListener::onSpeedChanged() { form_.ApplyFlight(); }
+void WindowOptionsListener::onPassportRequested() {
+  if (online::OnlineMenu* menu = form_.OnlineMenu()) menu->OpenPassport();
+}
 void WindowOptionsListener::onCardSetChanged() { form_.ApplyArtwork(); }
 void WindowOptionsListener::onBackSetChanged() { form_.ApplyArtwork(); }
 void WindowOptionsListener::onFontsChanged() { form_.ApplyFontsSetting(); }

@@ -27,6 +27,7 @@ class WindowOptionsListener final : public settings::OptionsListener {
   void onFontsChanged() override;
   void onBackgroundChanged() override;
   void onDesignChanged() override;
+  void onPassportRequested() override;
 
  private:
   TForm1& form_;

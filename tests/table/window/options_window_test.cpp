@@ -2,8 +2,11 @@
 // the window follows it at once.
 #include <QComboBox>
 #include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "online/windows/passport_window.h"
 #include "settings/form_options.h"
 #include "table/window/ui_words.h"
 #include "window_fixture.h"
@@ -42,6 +45,23 @@ TEST(OptionsOnTheWindow, WindowSizeAndLanguageChangeTheMenuAtOnceAndAreStored) {
   EXPECT_EQ(window->size(), QSize(1520, 1000));
   EXPECT_EQ(window->Menu().Button[6]->text(), "Neuer Spieler");
   SetUiLanguage(words::kEnglish);
+}
+
+TEST(OptionsOnTheWindow, ThePassportButtonOpensThePassportOverTheOptions) {
+  WindowFolder folder("options_passport");
+  auto window = folder.OpenWindow();
+  window->Image1Click();
+  settings::TFormOptions dialog(*window->Store(), window->OptionsListener(), nullptr);
+  auto* passport = dialog.findChild<QPushButton*>("ButtonPassport");
+  ASSERT_NE(passport, nullptr);
+  bool opened = false;
+  // The passport shows while the click runs; nobody sits here, so it closes itself.
+  QTimer::singleShot(100, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    opened = dynamic_cast<online::TFormPassport*>(modal) != nullptr;
+  });
+  passport->click();
+  EXPECT_TRUE(opened);
 }
 
 TEST(OptionsOnTheWindow, TheNextTableIsLaidOutAtTheNewSize) {
