@@ -154,7 +154,8 @@ void OnlineMenu::Place() {
   place(topTen_, kTopTenPlace);
   place(stats_, kStatsPlace);
   const int star = static_cast<int>(kStarSize * scale);
-  star_->setGeometry(account_->geometry().right() - star * 2 / 3, account_->geometry().top() - star / 3, star, star);
+  // At the card's upper left: its own gold star stands at the right.
+  star_->setGeometry(account_->geometry().left() - star / 3, account_->geometry().top() - star / 3, star, star);
   star_->setVisible(show);
   if (show) star_->raise();
 }

@@ -2,8 +2,11 @@
 // shows, its timer, its paints and the language.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <vector>
 
+#include "online/windows/account_window.h"
+#include "online/windows/online_menu.h"
 #include "window_fixture.h"
 
 namespace ruzaduvo::table {
@@ -56,6 +59,36 @@ TEST(HostedFeature, FollowsTheScreensTheTimerThePaintsAndTheLanguage) {
   ASSERT_TRUE(window->State().TableActive);
   EXPECT_EQ(calls.screens.back(), features::Screen::Table);
   EXPECT_EQ(window->CurrentScreen(), features::Screen::Table);
+}
+
+}  // namespace
+}  // namespace ruzaduvo::table
+
+namespace ruzaduvo::table {
+namespace {
+
+// The menu's online pictures stand on the menu only, and the account picture
+// opens the account window (which closes itself: nobody sits here).
+TEST(OnlineMenuOnTheWindow, ShowsItsPicturesOnTheMenuAndOpensTheAccountWindow) {
+  testing::WindowFolder folder("online_menu", true);
+  auto window = folder.OpenWindow();
+  online::OnlineMenu* menu = window->OnlineMenu();
+  ASSERT_NE(menu, nullptr);
+  window->Image1Click();
+  for (QWidget* picture : {static_cast<QWidget*>(menu->AccountPicture()), static_cast<QWidget*>(menu->WorldTopTenPicture()),
+                           static_cast<QWidget*>(menu->StatisticsPicture())})
+    EXPECT_FALSE(picture->isHidden());
+  EXPECT_EQ(menu->StarName(), "StarR0");  // nobody logged in
+
+  bool opened = false;
+  QTimer::singleShot(100, [&] { opened = dynamic_cast<online::TFormAccount*>(QApplication::activeModalWidget()); });
+  menu->AccountPicture()->Click();
+  EXPECT_TRUE(opened);
+
+  window->PlayerClick(1);
+  ASSERT_TRUE(window->State().TableActive);
+  EXPECT_TRUE(menu->AccountPicture()->isHidden());
+  EXPECT_TRUE(menu->StatisticsPicture()->isHidden());
 }
 
 }  // namespace
