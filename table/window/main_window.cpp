@@ -19,13 +19,12 @@
 #include "online/windows/info_dial.h"
 #include "online/windows/online_services.h"
 #include "online/windows/online_menu.h"
-#include "online/account_games.h"
-#include "online/start_and_result_stats.h"
 #include "records/formats.h"
 #include "table/sound/sound.h"
 #include "table/dialogs/dialog_host.h"
 #include "table/help/help_window.h"
 #include "table/window/demo_player.h"
+#include "table/window/online_game_flow.h"
 #include "table/window/window_options.h"
 #include "words/dialog_kit.h"
 #include "lan/state_digest.h"
@@ -208,6 +207,7 @@ TForm1::TForm1(WindowOptions options)
 
 TForm1::~TForm1() {
   // The features go first: they hold widgets of this window and may ask the services.
+  onlineGames_.reset();
   features_.clear();
 }
 
@@ -335,31 +335,7 @@ void TForm1::StartOnline() {
   onlineMenu_->gameUnderWay = [this] { return state_.TableActive && !state_.GameOver; };
   onlineMenu_->demoPlaysRating = AccountDemo();
   AddFeature(std::move(menu));
-}
-
-online::AccountGameHooks TForm1::AccountHooks() {
-  online::AccountGameHooks hooks;
-  const auto text = [this](const online::AccountMessage& m) {
-    return QString::fromStdString(m.Translated([](const std::string& w) { return Word(w).toStdString(); }));
-  };
-  hooks.openAccountWindow = [this] { onlineMenu_->OpenAccountWindow(true); };
-  hooks.playSound = [](const std::string& sound) { table::PlayEffect(sound.c_str(), false); };
-  hooks.wait = [](int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  };
-  hooks.tell = [this, text](const online::AccountMessage& m) { Tell(this, text(m)); };
-  hooks.askYesNo = [this, text](const online::AccountMessage& m) { return Ask(this, text(m)); };
-  hooks.refreshIndicator = [this] { onlineMenu_->RefreshIndicator(); };
-  hooks.showCycleResult = [this] {
-    const online::AccountSession& s = online_->Session();
-    table::PlayEffect(TFormEndGame::EffectFor(s.cyclePlace), false);
-    TFormEndGame dialog(this, s.cyclePlace, s.cycleScore, SeriesGameKind::Account, s.cyclePrize);
-    RunModal(dialog, 1500);
-  };
-  hooks.runRequest = online_->Runner();
-  return hooks;
+  onlineGames_ = std::make_unique<OnlineGameFlow>(*this, services, *onlineMenu_);
 }
 
 void TForm1::EndDemo(int exitCode) {
@@ -368,23 +344,9 @@ void TForm1::EndDemo(int exitCode) {
 }
 
 void TForm1::AccountGameClick() {
-  if (!menuShowing_ || !onlineMenu_ || Busy()) return;
+  if (!menuShowing_ || !onlineGames_ || Busy()) return;
   table::PlayEffect("WOpenFo", false);
-  if (!online::StartAccountGame(online_->Session(), online_->Client(), AccountHooks())) return;
-  StartGame(engine::kSlotAccount, QString::fromStdString(online_->Session().user.Nick), QString(), false);
-}
-
-void TForm1::OnlineGameOver(const records::GameOverOutcome& outcome, bool accountGame) {
-  if (!online_) return;
-  online::GameResultFacts facts;
-  facts.against = state_.IsNetwork() ? online::PlayedAgainst::kLan : online::PlayedAgainst::kComputer;
-  facts.lanHost = state_.Mode == engine::TableMode::LanHost;
-  facts.cycleEnd = !state_.IsNetwork() && state_.KonNo % 20 == 0;
-  facts.gameDiff = state_.GameDiff;
-  online::CountGameResult(online_->Client(), facts, online_->Runner());
-  // A finished series of games with the computer may go to the world top ten.
-  if (!accountGame && !state_.IsNetwork() && outcome.series_ended && onlineMenu_)
-    onlineMenu_->SubmitCycleResult(outcome.series.SeriesScore);
+  if (onlineGames_->StartAccountGame()) StartGame(engine::kSlotAccount, onlineGames_->AccountNick(), QString(), false);
 }
 
 void TForm1::WriteSettingsFile() {
@@ -562,7 +524,7 @@ void TForm1::StartGame(int slot, const QString& name, const QString& password, b
     record_ = records::LoadCounters(slot, PlayerLines(), state_);
   } else if (slot == engine::kSlotAccount) {
     // The account's counters as they were before this game's charge.
-    const online::TMoxGame& game = online_->Session().game;
+    const online::TMoxGame& game = onlineGames_->AccountCounters();
     record_ = records::LoadAccountCounters(name.toStdString(), game.Kon, game.Score, game.Rating, state_);
   } else {
     record_ = records::LoadCounters(engine::kSlotNewPlayer, {}, state_);
@@ -684,17 +646,12 @@ void TForm1::GameOverHandling() {
   state_.TableActive = false;
   ShowTable(false);
   const bool lan = state_.IsNetwork();
-  const bool account = state_.PlayerSlot == engine::kSlotAccount && online_;
+  const bool account = state_.PlayerSlot == engine::kSlotAccount && onlineGames_;
   records::GameOverInput input;
   input.kind = lan ? records::GameKind::Lan : account ? records::GameKind::Account : records::GameKind::Local;
   input.record = record_;
   // The account's counters settle the game first; its rating is the player's.
-  online::AccountGameEnd accountEnd = online::AccountGameEnd::kNotAccountGame;
-  if (account) {
-    accountEnd = online::FinishAccountGame(online_->Session(), online_->Client(), state_.GameDiff, state_.ScoreAll,
-                                           AccountHooks());
-    input.account_rating = online_->Session().game.Rating;
-  }
+  if (account) input.account_rating = onlineGames_->SettleAccountGame(state_);
   input.history_name = StoredName(record_.name).toStdString();
   if (lan) input.history_name += "/" + common::TrimRight(state_.PlayerNames[1]);
   records::PlayerFile& file = GameFile();
@@ -720,11 +677,8 @@ void TForm1::GameOverHandling() {
                         settings_.Multiplayer ? SeriesGameKind::Lan : SeriesGameKind::Local);
     RunModal(dialog, 1500);
   }
-  if (accountEnd == online::AccountGameEnd::kCycleCompleted)
-    online::SubmitAccountCycle(online_->Session(), online_->Client(), state_.ScoreAll, AccountHooks());
   lastGameLan_ = lan;
-  OnlineGameOver(outcome, account);
-  if (onlineMenu_) onlineMenu_->RefreshIndicator();
+  if (onlineGames_) onlineGames_->GameOver(state_, outcome);
   if (demo_) demo_->GameFinished();
 }
 
@@ -743,9 +697,9 @@ void TForm1::QuitClick() {
   table::PlayEffect("WOpenFo", false);
   if (!Ask(this, Word("You want to leave in the main menu?") + "\n" + Word("All datas for want of it will be lost!")))
     return;
-  const bool account = state_.PlayerSlot == engine::kSlotAccount && online_;
+  const bool account = state_.PlayerSlot == engine::kSlotAccount && onlineGames_;
   // An account game left halfway keeps its charge; a local one costs the record.
-  if (account) online_->Session().EndAccountGame();
+  if (account) onlineGames_->AccountGameLeft();
   else if (state_.TableActive && !state_.GameOver) GameFile().RemoveRecord(state_.PlayerSlot);
   lan_->Close();
   currentSlot_ = 0;

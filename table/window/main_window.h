@@ -29,11 +29,11 @@
 namespace ruzaduvo::table {
 
 class DemoPlayer;
+class OnlineGameFlow;
 }  // namespace ruzaduvo::table
 namespace ruzaduvo::online {
 class OnlineServices;
 class OnlineMenu;
-struct AccountGameHooks;
 }
 namespace ruzaduvo::table {
 class LanGame;
@@ -193,10 +193,7 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   void StartOnline();
   // The table's step timer: 200 ms, or as quick as it goes in a fast demo.
   int TableStepMs() const { return options_.fast ? 5 : 200; }
-  online::AccountGameHooks AccountHooks();
-  // The end of a game for the online services: the account's counters and
-  // cycle, the offer of a finished series to the world top ten, the counts.
-  void OnlineGameOver(const records::GameOverOutcome& outcome, bool accountGame);
+  std::unique_ptr<OnlineGameFlow> onlineGames_;
   void ScreenChangedForFeatures();
   QLineEdit* chatEdit_ = nullptr;         // Edit1 of the table
   TMoxCardsButton* chatSend_ = nullptr;   // BitBtn1
