@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -67,7 +68,8 @@ TEST_F(OnlineDemo, TwentyAccountGamesFileTheCycleAndEarnThePrize) {
   online::TMoxRecords rows;
   ASSERT_TRUE(client.ReadRecords(online::kAccountGameNumber, rows));
   EXPECT_EQ(rows[0].Nick, "Ann_E2E");
-  EXPECT_EQ(rows[0].Score, game.Best);
+  // The best cycle is the greater of this one and none before (0).
+  EXPECT_EQ(game.Best, std::max(0, rows[0].Score));
   EXPECT_TRUE(rows[1].IsEmpty());
   int balance = -1;
   ASSERT_TRUE(client.ReadMoxBalance("Ann_E2E", balance));
