@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     for (int table = 1; table <= 10; ++table)
       for (int seat = 1; seat <= 2; ++seat)
         if (c.WriteClient(kGameNumber, table, seat, kSeatTake,
-                          {nick(table, seat), 0, 0, 0, "3", "Reno", 'M', "127.0.0.1"}) != kSeatDone) {
+                          {nick(table, seat), 0, 0, 0, "3", "Reno", 'M', "127.0.0.1"},
+                          testing::TestAccount(nick(table, seat)).Pw) != kSeatDone) {
           std::fprintf(stderr, "table %d seat %d could not be taken\n", table, seat);
           return 1;
         }

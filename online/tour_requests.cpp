@@ -50,7 +50,8 @@ bool WebApiClient::ReadServerInfo(int gid, char& status, std::string& message) {
   return true;
 }
 
-SeatResult WebApiClient::WriteClient(int gid, int table, int seat, SeatAction action, const TMoxClient& c) {
+SeatResult WebApiClient::WriteClient(int gid, int table, int seat, SeatAction action, const TMoxClient& c,
+                                     const std::string& pw) {
   const std::string d = Num(seat);
   const auto answer = Send(addresses_.tournament,
                            {{"clienton" + d, "0"},
@@ -58,6 +59,7 @@ SeatResult WebApiClient::WriteClient(int gid, int table, int seat, SeatAction ac
                             {"num", Num(table)},
                             {"can", Num(action)},
                             {"nick" + d, c.Nick},
+                            {"pw", pw},
                             {"score" + d, Num(c.Score)},
                             {"kon" + d, Num(c.Kon)},
                             {"rating" + d, Num(c.Rating)},

@@ -60,7 +60,10 @@ class WebApiClient {
   // Tournament service.
   bool ReadTables(int gid, TMoxTables& tables);
   bool ReadServerInfo(int gid, char& status, std::string& message);
-  SeatResult WriteClient(int gid, int table, int seat, SeatAction action, const TMoxClient& client);
+  // Every action names the player's own account in `client.Nick` with its
+  // password, a leave or a release too (its other fields "X" and 0).
+  SeatResult WriteClient(int gid, int table, int seat, SeatAction action, const TMoxClient& client,
+                         const std::string& pw);
   bool ReadClient(int gid, int table, int seat, TMoxClient& client);
   bool ReadTourRating(int gid, const std::string& nick, int& first, int& second, int& third);
   bool ReadTourTopTen(int gid, char kind, TMoxRecords& rows);

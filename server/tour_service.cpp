@@ -74,17 +74,27 @@ QString TourService::ServerInfo() {
 QString TourService::WriteClient(FormRequest& r, int seat) {
   r.SetForm(BodyForm::Raw);
   const auto table = r.Integer("num"), action = r.Integer("can");
-  if (seat == 0 || !table || *table < 1 || *table > kTables || !action) return kRefused;
-  const QByteArray d = QByteArray::number(seat);
-  if (*action != 1) return store_.Free(static_cast<int>(*table), seat) ? kOk : kRefused;
-
-  const auto nick = r.Text("nick" + d), ip = r.Text("ip" + d);
-  // A seat is an account's: the nick must be registered. The standing sent
-  // is ignored; the stored one is shown.
-  if (!nick || !IsAccountField(*nick, online::kKindNick) || !accounts_.Exists(*nick) || !ip ||
-      !IsFreeText(*ip, 45, " $*&="))
+  if (seat == 0 || !table || *table < 1 || *table > kTables || !action || *action < 0 || *action > 2)
     return kRefused;
-  switch (store_.Take(static_cast<int>(*table), seat, NickKey(*nick), *ip)) {
+  const QByteArray d = QByteArray::number(seat);
+  // Every seat request is made by an account with its password: nobody takes,
+  // leaves or releases a seat for somebody else.
+  const auto nick = r.Text("nick" + d), pw = r.Text("pw");
+  if (!nick || !pw || !accounts_.Authenticate(*nick, *pw)) return kRefused;
+  const QString key = NickKey(*nick);
+  const int t = static_cast<int>(*table);
+  if (*action != 1) {
+    // A seat is left or released by its holder. Seat 1's player whose
+    // connection failed also releases seat 2 of its table, while it sits there.
+    const bool freed =
+        store_.FreeHeld(t, seat, key, seat) || (*action == 0 && seat == 2 && store_.FreeHeld(t, 2, key, 1));
+    return freed ? kOk : kRefused;
+  }
+
+  // The standing sent is ignored; the stored one is shown.
+  const auto ip = r.Text("ip" + d);
+  if (!ip || !IsFreeText(*ip, 45, " $*&=")) return kRefused;
+  switch (store_.Take(t, seat, key, *ip)) {
     case TourStore::TakeResult::Done:
       return kOk;
     case TourStore::TakeResult::Taken:

@@ -61,10 +61,14 @@ TourStore::TakeResult TourStore::Take(int table, int seat, const QString& nickKe
   return result;
 }
 
-bool TourStore::Free(int table, int seat) {
+bool TourStore::FreeHeld(int table, int seat, const QString& nickKey, int heldSeat) {
+  // One statement: the holder is checked in the same step that frees.
   QSqlQuery q = db_.Query();
-  if (!db_.Run(q, "DELETE FROM tour_seats WHERE tbl = ? AND seat = ? AND in_game = 0", {table, seat})) return false;
-  return !Seat(table, seat).has_value();
+  return db_.Run(q,
+                 "DELETE FROM tour_seats WHERE tbl = ? AND seat = ? AND in_game = 0 AND EXISTS"
+                 " (SELECT 1 FROM tour_seats h WHERE h.tbl = ? AND h.seat = ? AND h.nick_key = ?)",
+                 {table, seat, table, heldSeat, nickKey}) &&
+         q.numRowsAffected() > 0;
 }
 
 QString StoreTime(const QDateTime& time) { return time.toUTC().toString("yyyy-MM-ddTHH:mm:ss.zzz"); }

@@ -46,8 +46,10 @@ class TourStore {
   // The seat's holder takes it; false when it is taken or the nick sits elsewhere.
   enum class TakeResult { Done, Taken, Refused };
   TakeResult Take(int table, int seat, const QString& nickKey, const QString& ip);
-  // Frees the seat unless its table is playing; true when it is free after.
-  bool Free(int table, int seat);
+  // Frees the seat unless its table is playing, when the player `nickKey`
+  // holds seat `heldSeat` of the same table (the seat itself, or seat 1 when
+  // seat 2 is given back for it); true when the seat was freed.
+  bool FreeHeld(int table, int seat, const QString& nickKey, int heldSeat);
   bool MarkInGame(int table);
   // Frees the seat when it is not playing and was taken before `before`
   // (UTC, ISO text); true when a seat was freed.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <chrono>
 #include <fstream>
+#include <future>
 
 #include "common/cipher.h"
 #include "server_process.h"
@@ -333,12 +335,14 @@ TEST_F(WebApiClientTest, TournamentSeatsAndStandings) {
   TMoxClient ann{"Ann.B", 0, 0, 0, "3", "Reno", 'W', "127.0.0.1"};
   TMoxClient bert{"Bert", 0, 0, 0, "1", "Reno", 'M', "127.0.0.1"};
   TMoxClient stranger{"Mallory", 0, 0, 0, "1", "Reno", 'M', "127.0.0.1"};
-  EXPECT_EQ(c.WriteClient(51, 3, 2, kSeatTake, bert), kSeatRefused);      // seat 1 first
-  EXPECT_EQ(c.WriteClient(51, 3, 1, kSeatTake, stranger), kSeatRefused);  // not an account
-  EXPECT_EQ(c.WriteClient(51, 3, 1, kSeatTake, ann), kSeatDone);
-  EXPECT_EQ(c.WriteClient(51, 3, 1, kSeatTake, bert), kSeatTaken);
-  EXPECT_EQ(c.WriteClient(51, 4, 1, kSeatTake, ann), kSeatRefused);  // one seat per player
-  EXPECT_EQ(c.WriteClient(51, 3, 2, kSeatTake, bert), kSeatDone);
+  const std::string annPw = "secret-Ann.B", bertPw = "secret-Bert";
+  EXPECT_EQ(c.WriteClient(51, 3, 2, kSeatTake, bert, bertPw), kSeatRefused);      // seat 1 first
+  EXPECT_EQ(c.WriteClient(51, 3, 1, kSeatTake, stranger, "secret"), kSeatRefused);  // not an account
+  EXPECT_EQ(c.WriteClient(51, 3, 1, kSeatTake, ann, bertPw), kSeatRefused);         // not Ann's password
+  EXPECT_EQ(c.WriteClient(51, 3, 1, kSeatTake, ann, annPw), kSeatDone);
+  EXPECT_EQ(c.WriteClient(51, 3, 1, kSeatTake, bert, bertPw), kSeatTaken);
+  EXPECT_EQ(c.WriteClient(51, 4, 1, kSeatTake, ann, annPw), kSeatRefused);  // one seat per player
+  EXPECT_EQ(c.WriteClient(51, 3, 2, kSeatTake, bert, bertPw), kSeatDone);
 
   TMoxTables tables;
   ASSERT_TRUE(c.ReadTables(51, tables));
@@ -353,7 +357,9 @@ TEST_F(WebApiClientTest, TournamentSeatsAndStandings) {
   ASSERT_TRUE(c.ReadClient(51, 3, 1, read));
   EXPECT_EQ(read.Nick, "Ann.B");
   EXPECT_EQ(read.IP, "127.0.0.1");
-  EXPECT_EQ(c.WriteClient(51, 3, 2, kSeatLeave, TMoxClient{"X", 0, 0, 0, "X", "X", 'X', "X"}), kSeatDone);
+  const TMoxClient bertLeaves{"Bert", 0, 0, 0, "X", "X", 'X', "X"};
+  EXPECT_EQ(c.WriteClient(51, 3, 2, kSeatLeave, bertLeaves, annPw), kSeatRefused);  // only with Bert's password
+  EXPECT_EQ(c.WriteClient(51, 3, 2, kSeatLeave, bertLeaves, bertPw), kSeatDone);
   ASSERT_TRUE(c.ReadClient(51, 3, 2, read));
   EXPECT_EQ(read.Nick, "X");
 
@@ -453,11 +459,72 @@ class SilentListener {
   }
   ~SilentListener() { ::close(fd_); }
   int Port() const { return port_; }
+  int Fd() const { return fd_; }
 
  private:
   int fd_ = -1;
   int port_ = 0;
 };
+
+// Takes one HTTP request on the listening socket, answers it with `answer`
+// and gives its body; empty when nothing came within five seconds.
+std::string TakeOneRequest(int listening, const std::string& answer) {
+  pollfd waiting{listening, POLLIN, 0};
+  if (::poll(&waiting, 1, 5000) != 1) return {};
+  const int fd = ::accept(listening, nullptr, nullptr);
+  if (fd < 0) return {};
+  timeval limit{5, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  std::string text;
+  std::size_t bodyAt = std::string::npos, length = 0;
+  char buffer[4096];
+  while (bodyAt == std::string::npos || text.size() < bodyAt + length) {
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    const std::size_t end = text.find("\r\n\r\n");
+    if (bodyAt == std::string::npos && end != std::string::npos) {
+      bodyAt = end + 4;
+      const std::size_t field = text.find("Content-Length: ");
+      if (field != std::string::npos && field < end) length = std::stoul(text.substr(field + 16));
+    }
+  }
+  const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(answer.size()) +
+                            "\r\nConnection: close\r\n\r\n" + answer;
+  ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+  ::close(fd);
+  return bodyAt == std::string::npos ? std::string() : text.substr(bodyAt);
+}
+
+// The seat requests go in the raw form; the password follows the nick field
+// of the seat, for every action.
+TEST(WebApiClientRequestText, EverySeatRequestCarriesThePasswordRightAfterTheNick) {
+  const TMoxClient taking{"Ann.B", 12, 3, 1510, "3", "Reno", 'W', "127.0.0.1"};
+  const TMoxClient leaving{"Ann.B", 0, 0, 0, "X", "X", 'X', "X"}, releasing{"Ann.B", 0, 0, 0, "X", "X", 'M', "X"};
+  const struct {
+    int seat;
+    SeatAction action;
+    const TMoxClient& client;
+    std::string body;
+  } cases[] = {
+      {1, kSeatTake, taking,
+       "clienton1=0&gid=51&num=3&can=1&nick1=Ann.B&pw=secret-Ann.B&score1=12&kon1=3&rating1=1510&country1=3&"
+       "city1=Reno&sex1=W&ip1=127.0.0.1"},
+      {1, kSeatLeave, leaving,
+       "clienton1=0&gid=51&num=3&can=2&nick1=Ann.B&pw=secret-Ann.B&score1=0&kon1=0&rating1=0&country1=X&city1=X&"
+       "sex1=X&ip1=X"},
+      {2, kSeatRelease, releasing,
+       "clienton2=0&gid=51&num=3&can=0&nick2=Ann.B&pw=secret-Ann.B&score2=0&kon2=0&rating2=0&country2=X&city2=X&"
+       "sex2=M&ip2=X"},
+  };
+  for (const auto& k : cases) {
+    SilentListener listener;
+    auto body = std::async(std::launch::async, TakeOneRequest, listener.Fd(), "ok");
+    WebApiClient c(AddressesAt("http://127.0.0.1:" + std::to_string(listener.Port())));
+    EXPECT_EQ(c.WriteClient(51, 3, k.seat, k.action, k.client, "secret-Ann.B"), kSeatDone);
+    EXPECT_EQ(body.get(), k.body);
+  }
+}
 
 TEST_F(WebApiClientTest, AfterTheFirstRecordsRequestASilentServerIsLeftAfterThreeSeconds) {
   SilentListener silent;

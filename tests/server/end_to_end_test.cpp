@@ -43,9 +43,11 @@ TEST(ServerEndToEnd, TwoAccountsPlayATournamentGameToItsStoredResult) {
   EXPECT_EQ(status, 'Y');
 
   const int table = 6;
-  ASSERT_EQ(c.WriteClient(kGameNumber, table, 1, kSeatTake, {"Ann.B", 0, 0, 0, "3", "Reno", 'W', "127.0.0.1"}),
+  ASSERT_EQ(c.WriteClient(kGameNumber, table, 1, kSeatTake, {"Ann.B", 0, 0, 0, "3", "Reno", 'W', "127.0.0.1"},
+                          "secret-Ann.B"),
             kSeatDone);
-  ASSERT_EQ(c.WriteClient(kGameNumber, table, 2, kSeatTake, {"Bert", 0, 0, 0, "3", "Reno", 'M', "127.0.0.1"}),
+  ASSERT_EQ(c.WriteClient(kGameNumber, table, 2, kSeatTake, {"Bert", 0, 0, 0, "3", "Reno", 'M', "127.0.0.1"},
+                          "secret-Bert"),
             kSeatDone);
   TMoxTables tables;
   ASSERT_TRUE(c.ReadTables(kGameNumber, tables));
@@ -75,6 +77,79 @@ TEST(ServerEndToEnd, TwoAccountsPlayATournamentGameToItsStoredResult) {
   for (int i = 0; i < 50 && server->Log().find("game over (played)") == std::string::npos; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the log is written out five times a second
   EXPECT_NE(server->Log().find("game over (played)"), std::string::npos);
+}
+
+// Each case seats players at tables 3 and 4, lets some of them leave again,
+// then sends one seat request and reads who holds that seat afterwards.
+TEST(ServerEndToEnd, ASeatIsTakenLeftAndReleasedOnlyWithItsAccountsPassword) {
+  ServerProcess server(RUZADUVO_SERVER, testing::DatabaseArguments());
+  ASSERT_TRUE(server.Running()) << server.Log();
+  WebApiClient c(AddressesAt(server.Base()));
+  for (const char* nick : {"Ann.B", "Bert", "Carl", "Dora"})
+    ASSERT_EQ(c.RegisterAccount(testing::TestAccount(nick)), kRegistered);
+  const auto pw = [](const std::string& nick) { return testing::TestAccount(nick).Pw; };
+  const auto send = [&](int table, int seat, SeatAction action, const std::string& nick, const std::string& password) {
+    const TMoxClient sent = action == kSeatTake ? TMoxClient{nick, 0, 0, 0, "3", "Reno", 'M', "127.0.0.1"}
+                                                : TMoxClient{nick, 0, 0, 0, "X", "X", 'X', "X"};
+    return c.WriteClient(kGameNumber, table, seat, action, sent, password);
+  };
+  const auto holder = [&](int table, int seat) {
+    TMoxClient read;
+    EXPECT_TRUE(c.ReadClient(kGameNumber, table, seat, read));
+    return read.Nick;
+  };
+
+  struct Seat {
+    int table, seat;
+    std::string nick;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Seat> seated, leftAgain;
+    Seat asking;
+    SeatAction action;
+    const char* password;  // nullptr: the asking player's own
+    SeatResult expected;
+    std::string holderAfter;  // "X": free
+  };
+  const Seat ann31{3, 1, "Ann.B"}, bert32{3, 2, "Bert"}, carl41{4, 1, "Carl"}, dora42{4, 2, "Dora"};
+  const Case cases[] = {
+      {"the holder leaves seat 1", {ann31}, {}, ann31, kSeatLeave, nullptr, kSeatDone, "X"},
+      {"the holder leaves seat 2", {ann31, bert32}, {}, bert32, kSeatLeave, nullptr, kSeatDone, "X"},
+      {"the holder releases its seat", {ann31}, {}, ann31, kSeatRelease, nullptr, kSeatDone, "X"},
+      {"another account leaves it", {ann31}, {}, {3, 1, "Bert"}, kSeatLeave, nullptr, kSeatRefused, "Ann.B"},
+      {"another account releases it", {ann31}, {}, {3, 1, "Carl"}, kSeatRelease, nullptr, kSeatRefused, "Ann.B"},
+      {"seat 2 releases seat 1", {ann31, bert32}, {}, {3, 1, "Bert"}, kSeatRelease, nullptr, kSeatRefused, "Ann.B"},
+      {"the holder with a wrong password", {ann31}, {}, ann31, kSeatLeave, "wrong", kSeatRefused, "Ann.B"},
+      {"a release with another's password", {ann31}, {}, ann31, kSeatRelease, "secret-Bert", kSeatRefused, "Ann.B"},
+      {"a take with a wrong password", {}, {}, ann31, kSeatTake, "wrong", kSeatRefused, "X"},
+      {"a take for another account", {}, {}, ann31, kSeatTake, "secret-Bert", kSeatRefused, "X"},
+      {"seat 1 releases seat 2 after an error", {ann31, bert32}, {}, {3, 2, "Ann.B"}, kSeatRelease, nullptr,
+       kSeatDone, "X"},
+      {"seat 1 releases seat 2 with a wrong password", {ann31, bert32}, {}, {3, 2, "Ann.B"}, kSeatRelease, "wrong",
+       kSeatRefused, "Bert"},
+      {"seat 1 leaves seat 2", {ann31, bert32}, {}, {3, 2, "Ann.B"}, kSeatLeave, nullptr, kSeatRefused, "Bert"},
+      {"seat 1 releases seat 2 of another table", {ann31, carl41, dora42}, {}, {4, 2, "Ann.B"}, kSeatRelease,
+       nullptr, kSeatRefused, "Dora"},
+      {"seat 1's former player releases seat 2", {ann31, bert32}, {ann31}, {3, 2, "Ann.B"}, kSeatRelease, nullptr,
+       kSeatRefused, "Bert"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    for (const Seat& s : k.seated) ASSERT_EQ(send(s.table, s.seat, kSeatTake, s.nick, pw(s.nick)), kSeatDone);
+    for (const Seat& s : k.leftAgain) ASSERT_EQ(send(s.table, s.seat, kSeatLeave, s.nick, pw(s.nick)), kSeatDone);
+    const Seat& a = k.asking;
+    EXPECT_EQ(send(a.table, a.seat, k.action, a.nick, k.password ? k.password : pw(a.nick)), k.expected);
+    EXPECT_EQ(holder(a.table, a.seat), k.holderAfter);
+    // Every holder leaves again, seat 2 before seat 1.
+    for (int table : {3, 4})
+      for (int seat : {2, 1}) {
+        const std::string nick = holder(table, seat);
+        if (nick != "X") {
+          ASSERT_EQ(send(table, seat, kSeatLeave, nick, pw(nick)), kSeatDone);
+        }
+      }
+  }
 }
 
 TEST(ServerEndToEnd, HelpAndBadOptions) {
