@@ -20,4 +20,9 @@ int FrameSeat(std::string_view frame) {
   return c == '1' ? 1 : c == '2' ? 2 : 0;
 }
 
+int CardsAtTourTable(int table) {
+  if (table < 1 || table > kTourTables) return 0;
+  return table <= 4 ? 5 : table <= 7 ? 6 : 7;
+}
+
 }  // namespace ruzaduvo::online

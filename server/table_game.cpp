@@ -18,7 +18,7 @@ void TwoDigits(std::string& out, int value) {
 }
 }  // namespace
 
-int CardsAtTable(int table) { return table <= 4 ? 5 : table <= 7 ? 6 : 7; }
+int CardsAtTable(int table) { return online::CardsAtTourTable(table); }
 
 TableGame::TableGame(int table, std::uint32_t seed) : table_(table), cycle_(state_, silent_, words_), rng_(seed) {
   // The server keeps table seat 1's view: its local seat 2 is table seat 1.

@@ -12,7 +12,7 @@ using namespace ruzaduvo::engine;
 
 TourBot::TourBot(int table, int seat) : seat_(seat), table_(table), cycle_(state_, *this, words_, this) {
   state_.Mode = seat == 1 ? TableMode::TourSeat1 : TableMode::TourSeat2;
-  state_.CardsPerHand = table <= 4 ? 5 : table <= 7 ? 6 : 7;
+  state_.CardsPerHand = online::CardsAtTourTable(table);
   state_.PlayerSlot = kSlotTournament;
   state_.KonNo = 0;
 }
