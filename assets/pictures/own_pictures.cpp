@@ -1017,7 +1017,7 @@ QList<Picture> OwnPictures() {
   out << Cursor("CUREDIT", EditCursorStrip(), "16,16", 6, 150);
   out << GifPicture("GIFBackGr", Stripes());
   out << PngPicture("AdvBar3", AdvBar());
-  out << AccountPictures() << ServiceIcons() << DialPictures() << CountryFlags();
+  out << AccountPictures() << ServiceIcons() << DialPictures() << CountryFlags() << TourPictures();
   return out;
 }
 

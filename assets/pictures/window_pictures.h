@@ -1,5 +1,6 @@
-// The pictures of the account and world-top-ten windows and of the main
-// menu's information dial and clock, appended to the program's own set.
+// The pictures of the account, world-top-ten and tournament windows and of
+// the main menu's information dial and clock, appended to the program's own
+// set.
 #pragma once
 
 #include <QList>
@@ -16,5 +17,7 @@ QList<Picture> ServiceIcons();
 QList<Picture> DialPictures();
 // One small flag per country of the continent tables, and the unknown flag.
 QList<Picture> CountryFlags();
+// The tournament lobby's server sign, lit and unlit: "GTourOn", "GTourOff".
+QList<Picture> TourPictures();
 
 }  // namespace ruzaduvo::assets

@@ -32,7 +32,7 @@ QList<Sized> WindowPngs() {
       {"GAcYouTube", {24, 24}},  {"GAcFrame", {216, 266}},  {"GAcNoM", {200, 250}},     {"GAcNoF", {200, 250}},
       {"GFaceM", {16, 16}},      {"GFaceW", {16, 16}},      {"GBClockP", {8, 24}},      {"GClockBG", {190, 44}},
       {"Windows", {48, 48}},     {"Android", {48, 48}},     {"Account48", {48, 48}},    {"GMoxs128", {128, 128}},
-      {"GStat48", {48, 48}},     {"GWorld48", {48, 48}},
+      {"GStat48", {48, 48}},     {"GWorld48", {48, 48}},    {"GTourOn", {32, 32}},      {"GTourOff", {32, 32}},
   };
   for (QChar letter : kDialLetters) {
     for (int digit = 0; digit <= 9; ++digit) list.append({QString("G%1Clock%2").arg(letter).arg(digit), {16, 24}});
