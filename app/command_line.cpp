@@ -81,6 +81,11 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         return {o, "--account needs NICK:PASSWORD"};
       o.accountNick = account->substr(0, colon);
       o.accountPassword = account->substr(colon + 1);
+    } else if (word == "--tour") {
+      auto n = take();
+      auto table = n ? Number(*n, 1, 10) : std::nullopt;
+      if (!table) return {o, "--tour needs a table from 1 to 10"};
+      o.tourTable = *table;
     } else if (word.rfind("--", 0) == 0) {
       return {o, "unknown option " + word + " (see --help)"};
     } else {
@@ -94,6 +99,10 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
   if (o.fast && o.demoGames == 0) return {o, "--fast goes with --demo N"};
   if (!o.accountNick.empty() && (o.lanHostPort > 0 || o.lanGuestPort > 0))
     return {o, "account games are played against the computer, not over a LAN"};
+  if (o.tourTable > 0 && (o.demoGames == 0 || o.accountNick.empty()))
+    return {o, "--tour goes with --demo N and --account NICK:PASSWORD"};
+  if (o.tourTable > 0 && (o.lanHostPort > 0 || o.lanGuestPort > 0))
+    return {o, "a tournament table is not a LAN game"};
   return result;
 }
 

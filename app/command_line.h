@@ -20,6 +20,7 @@ struct Options {
   std::string services;             // --services URL: every web service on that server
   std::string accountNick;          // --account NICK:PASSWORD (with --demo)
   std::string accountPassword;
+  int tourTable = 0;                // --tour TABLE (with --demo and --account): the tournament table 1..10
   std::vector<std::string> qtArguments;  // what is left for Qt (-platform, -display, …)
 };
 

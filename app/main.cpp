@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
   windowOptions.services = options.services;
   windowOptions.accountNick = options.accountNick;
   windowOptions.accountPassword = options.accountPassword;
+  windowOptions.tourTable = options.tourTable;
   table::TForm1 window(windowOptions);
   window.show();
   const int code = application.exec();

@@ -23,6 +23,7 @@ namespace {
 // "History" on the left, the world pictures under "Mode" on the right.
 constexpr QRectF kAccountPlace(44, 296, 44, 44);
 constexpr QRectF kAccountGamePlace(96, 296, 44, 44);
+constexpr QRectF kTournamentPlace(148, 296, 44, 44);
 constexpr QRectF kTopTenPlace(620, 296, 44, 44);
 constexpr QRectF kStatsPlace(672, 296, 44, 44);
 constexpr double kStarSize = 20;
@@ -80,11 +81,19 @@ OnlineMenu::OnlineMenu(features::WindowFeatureHost& host, OnlineServices& servic
   QWidget* window = &host_.Window();
   account_ = new MenuPicture(QStringLiteral("Account48"), window);
   accountGame_ = new MenuPicture(QStringLiteral("GWTMode1"), window);
+  tournament_ = new MenuPicture(QStringLiteral("GWTMode5"), window);
   topTen_ = new MenuPicture(QStringLiteral("GWorld48"), window);
   stats_ = new MenuPicture(QStringLiteral("GStat48"), window);
   account_->clicked = [this] { OpenAccountWindow(false); };
   accountGame_->clicked = [this] {
     if (onAccountGame) onAccountGame();
+  };
+  // Only a logged-in account may sit at a tournament table.
+  tournament_->clicked = [this] {
+    if (!services_.Session().LoggedIn())
+      world_.tell(&host_.Window(), dialogs::Word("Log in to your account!", services_.Store().Values().LanguageIndex));
+    else if (onTournament)
+      onTournament();
   };
   topTen_->clicked = [this] { OpenWorldTopTen(); };
   stats_->clicked = [this] { OpenWorldStats(); };
@@ -92,6 +101,7 @@ OnlineMenu::OnlineMenu(features::WindowFeatureHost& host, OnlineServices& servic
   star_->setAttribute(Qt::WA_TransparentForMouseEvents);
   star_->setScaledContents(true);
   for (QWidget* w : {static_cast<QWidget*>(account_), static_cast<QWidget*>(accountGame_),
+                     static_cast<QWidget*>(tournament_),
                      static_cast<QWidget*>(topTen_), static_cast<QWidget*>(stats_), static_cast<QWidget*>(star_)})
     w->hide();
   LanguageChanged();
@@ -134,6 +144,7 @@ void OnlineMenu::RefreshIndicator() {
 void OnlineMenu::LanguageChanged() {
   const int language = services_.Store().Values().LanguageIndex;
   accountGame_->setToolTip(dialogs::Word("Play global rating", language));
+  tournament_->setToolTip(dialogs::Word("Online-Tournament", language));
   topTen_->setToolTip(dialogs::Word("World Top Ten", language));
   stats_->setToolTip(dialogs::Word("Statistics", language));
   RefreshIndicator();
@@ -151,6 +162,7 @@ void OnlineMenu::Place() {
   };
   place(account_, kAccountPlace);
   place(accountGame_, kAccountGamePlace);
+  place(tournament_, kTournamentPlace);
   place(topTen_, kTopTenPlace);
   place(stats_, kStatsPlace);
   const int star = static_cast<int>(kStarSize * scale);

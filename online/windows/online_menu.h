@@ -28,6 +28,9 @@ class OnlineMenu : public QObject, public features::WindowFeature {
 
   // The account game picture was clicked (the window starts the game).
   std::function<void()> onAccountGame;
+  // The tournament picture was clicked by a logged-in player (the window
+  // opens the lobby).
+  std::function<void()> onTournament;
   // Whether the window is in a game, for the account window's locks.
   std::function<bool()> gameUnderWay;
   // A demonstration of account games: the account window opened for a game
@@ -51,6 +54,7 @@ class OnlineMenu : public QObject, public features::WindowFeature {
   WorldContext& World() { return world_; }
   MenuPicture* AccountPicture() const { return account_; }
   MenuPicture* AccountGamePicture() const { return accountGame_; }
+  MenuPicture* TournamentPicture() const { return tournament_; }
   MenuPicture* WorldTopTenPicture() const { return topTen_; }
   MenuPicture* StatisticsPicture() const { return stats_; }
   // The state star's picture name: "StarR0", "StarY0" or "StarG0".
@@ -64,6 +68,7 @@ class OnlineMenu : public QObject, public features::WindowFeature {
   WorldContext world_;
   MenuPicture* account_ = nullptr;
   MenuPicture* accountGame_ = nullptr;
+  MenuPicture* tournament_ = nullptr;  // ImTR
   MenuPicture* topTen_ = nullptr;
   MenuPicture* stats_ = nullptr;
   QLabel* star_ = nullptr;

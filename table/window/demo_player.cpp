@@ -27,6 +27,14 @@ void DemoPlayer::Tick() {
     }
     if (started_ > finished_) return;
     ++started_;
+    if (form_.TourDemo()) {
+      // The tournament picture: the lobby, a seat and the game from there.
+      if (!form_.TourClick()) {
+        timer_.stop();
+        form_.EndDemo(1);
+      }
+      return;
+    }
     if (form_.AccountDemo()) {
       // The account game picture of the menu, as a player clicks it.
       form_.AccountGameClick();

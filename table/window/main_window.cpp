@@ -25,6 +25,8 @@
 #include "table/help/help_window.h"
 #include "table/window/demo_player.h"
 #include "table/window/online_game_flow.h"
+#include "table/window/tour_game.h"
+#include "online/tour_client_frames.h"
 #include "table/window/window_options.h"
 #include "words/dialog_kit.h"
 #include "lan/state_digest.h"
@@ -71,6 +73,7 @@ void TForm1::Step(F&& step) {
   LogSharedState();
   // What the other machine sent meanwhile is applied now, in order.
   if (lan_) lan_->Drain();
+  if (tour_) tour_->Drain();
 }
 
 // With RUZADUVO_STATE_LOG set, a LAN game writes the shared part of its state
@@ -162,6 +165,7 @@ TForm1::TForm1(WindowOptions options)
   hooks.dealArriving = [this] { Timer1.start(TableStepMs()); };
   hooks.peerLost = [this] { PeerLost(); };
   hooks.applied = [this] { LogSharedState(); };
+  lanHooks_ = hooks;
   lan_ = std::make_unique<LanGame>(state_, *cycle_, hooks);
 
   chatEdit_ = new QLineEdit(this);
@@ -324,7 +328,12 @@ void TForm1::StartOnline() {
   const auto lines = clubFile_->Read();
   online_->Start(lines ? records::DistributionMarker(*lines) : std::string());
   online::OnlineServices& services = *online_;
-  if (AccountDemo()) services.LogInOrRegister(options_.accountNick, options_.accountPassword);
+  if (AccountDemo() && !services.LogInOrRegister(options_.accountNick, options_.accountPassword)) {
+    // A demo that cannot reach its account has nothing to play.
+    std::cerr << "ruzaduvo: cannot log in to or create the account " << options_.accountNick << "\n";
+    exitCode_ = 1;
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
   AddFeature(std::make_unique<online::InfoDial>(*this, [this, &services] {
     return online::DialContext{services.Addresses(), services.Session().LoggedIn(), services.Session().user.Nick,
                                words::Language::FromIndex(settings_.LanguageIndex)};
@@ -336,6 +345,49 @@ void TForm1::StartOnline() {
   onlineMenu_->demoPlaysRating = AccountDemo();
   AddFeature(std::move(menu));
   onlineGames_ = std::make_unique<OnlineGameFlow>(*this, services, *onlineMenu_);
+  onlineMenu_->onTournament = [this] { TourClick(); };
+  TourHooks hooks;
+  hooks.busy = [this] { return Busy(); };
+  hooks.runStep = lanHooks_.runStep;
+  hooks.chat = lanHooks_.chat;
+  hooks.newGame = [this](const online::TMoxClient& self, const std::string& opponent) {
+    StartTourGame(self.Nick, self.Kon, self.Score, self.Rating, opponent);
+  };
+  hooks.dealArriving = [this] { Timer1.start(TableStepMs()); };
+  hooks.disableChat = [this] { adapter_->DisableChatInput(); };
+  hooks.enableAction = [this] { Button7->setEnabled(true); };
+  hooks.endedEarly = [this](const QString& text) {
+    state_.GameOver = true;
+    state_.Stage = engine::kStageGameOver;
+    Button7->setEnabled(false);
+    Button8->setText(Word("Exit to menu"));
+    Button8->setEnabled(true);
+    if (demo_) {
+      std::cerr << "ruzaduvo: " << text.toStdString() << "\n";
+      EndDemo(1);
+    }
+  };
+  tour_ = std::make_unique<TourGame>(*this, state_, *cycle_, painter_, onlineMenu_->World(), hooks);
+  tour_->SetDemoTable(options_.tourTable);
+}
+
+bool TForm1::TourClick() {
+  if (!menuShowing_ || Busy() || !tour_) return false;
+  table::PlayEffect("WOpenFo", false);
+  return tour_->OpenLobby();
+}
+
+// The first deal of a tournament game: slot 8 with the tournament's figures.
+void TForm1::StartTourGame(const std::string& nick, int kon, int score, int rating, const std::string& opponent) {
+  state_ = engine::GameState{};
+  cycle_->SetPeerLink(tour_.get());
+  records::LoadTournamentCounters(kon, score, rating, state_);
+  record_ = {common::PadRight(common::Utf8ToCp1251Lossy(nick), 20), std::string()};
+  state_.PlayerNames[2] = nick;
+  state_.PlayerNames[1] = opponent;
+  currentSlot_ = 0;
+  chatEdit_->setMaxLength(static_cast<int>(online::kChatLength));
+  ShowTableScreen();
 }
 
 void TForm1::EndDemo(int exitCode) {
@@ -537,18 +589,20 @@ void TForm1::StartGame(int slot, const QString& name, const QString& password, b
     state_.GuestWaiting = state_.Mode == engine::TableMode::LanGuest;
   }
   currentSlot_ = state_.PlayerSlot;
+  chatEdit_->setMaxLength(60);
+  ShowTableScreen();
+  Step([this] { cycle_->StartDeal(false); });
+  if (lan) lan_->GameStarted();
+  update();
+}
 
+void TForm1::ShowTableScreen() {
   Music(false);
   menu_->Hide();
   menuShowing_ = false;
   ScreenChangedForFeatures();
-  if (settings_.TableDesign != settings_.MenuDesign) {
-    art_.LoadBackground(settings_.TableDesign + 1);
-  }
+  if (settings_.TableDesign != settings_.MenuDesign) art_.LoadBackground(settings_.TableDesign + 1);
   Timer1.start(TableStepMs());
-  Step([this] { cycle_->StartDeal(false); });
-  if (lan) lan_->GameStarted();
-  update();
 }
 
 // The other machine went away. During a game that is an interruption the
@@ -595,6 +649,12 @@ void TForm1::ShowChatInput(bool visible) {
 
 void TForm1::SendChatLine() {
   const QString text = chatEdit_->text();
+  if (!text.isEmpty() && state_.IsTournament()) {
+    if (const auto sent = tour_->SendChat(text))
+      painter_.AddChatLine(sent->first, Utf8("s" + common::Cp1251ToUtf8Lossy(sent->second)));
+    chatEdit_->clear();
+    return;
+  }
   if (text.isEmpty() || !lan_->Open()) return;
   const std::string line = "s" + common::Utf8ToCp1251Lossy(text.toStdString());
   lan_->SendChat(line);
@@ -629,7 +689,9 @@ void TForm1::Button7Click() {
 }
 
 void TForm1::Button8Click() {
-  if (!state_.GameOver || state_.Stage != engine::kStageResultShown) return;
+  // A tournament game that ended early leaves by the same button.
+  const bool tourEnded = state_.IsTournament() && Button8->isEnabled();
+  if (!state_.GameOver || (state_.Stage != engine::kStageResultShown && !tourEnded)) return;
   Step([this] { GameOverHandling(); });
 }
 
@@ -645,10 +707,18 @@ void TForm1::ImageCards2MouseUp(Qt::MouseButton button, int slot) {
 void TForm1::GameOverHandling() {
   state_.TableActive = false;
   ShowTable(false);
-  const bool lan = state_.IsNetwork();
+  const bool tour = state_.IsTournament();
+  const bool lan = state_.IsNetwork() && !tour;
   const bool account = state_.PlayerSlot == engine::kSlotAccount && onlineGames_;
   records::GameOverInput input;
-  input.kind = lan ? records::GameKind::Lan : account ? records::GameKind::Account : records::GameKind::Local;
+  input.kind = tour ? records::GameKind::Tournament
+               : lan ? records::GameKind::Lan
+               : account ? records::GameKind::Account : records::GameKind::Local;
+  if (tour) {
+    const TourStanding standing = tour_->Settle(state_);
+    input.tournament_result = standing.result;
+    input.tournament_rating = standing.rating;
+  }
   input.record = record_;
   // The account's counters settle the game first; its rating is the player's.
   if (account) input.account_rating = onlineGames_->SettleAccountGame(state_);
@@ -680,6 +750,7 @@ void TForm1::GameOverHandling() {
   lastGameLan_ = lan;
   if (onlineGames_) onlineGames_->GameOver(state_, outcome);
   if (demo_) demo_->GameFinished();
+  else if (tour) QTimer::singleShot(0, this, [this] { TourClick(); });  // back to the lobby
 }
 
 void TForm1::BackToMenu() {
@@ -702,6 +773,7 @@ void TForm1::QuitClick() {
   if (account) onlineGames_->AccountGameLeft();
   else if (state_.TableActive && !state_.GameOver) GameFile().RemoveRecord(state_.PlayerSlot);
   lan_->Close();
+  if (tour_) tour_->Close();
   currentSlot_ = 0;
   BackToMenu();
 }
@@ -847,6 +919,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   if (!stopped_) WriteSettingsFile();
   if (inGame && state_.TableActive && !state_.GameOver) GameFile().RemoveRecord(state_.PlayerSlot);
   lan_->Close();
+  if (tour_) tour_->Close();
   event->accept();
 }
 

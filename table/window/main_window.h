@@ -25,6 +25,7 @@
 #include "table/window/menu_screen.h"
 #include "table/window/table_view_adapter.h"
 #include "table/window/title_screen.h"
+#include "table/window/lan_game.h"
 
 namespace ruzaduvo::table {
 
@@ -37,6 +38,7 @@ class OnlineMenu;
 }
 namespace ruzaduvo::table {
 class LanGame;
+class TourGame;
 class DialogHost;
 class WindowOptionsListener;
 
@@ -55,6 +57,7 @@ struct WindowOptions {
   std::string services;
   // An account demo: the games are played for this account's global rating.
   std::string accountNick, accountPassword;
+  int tourTable = 0;  // a tournament demo: its games at this table
 };
 
 class TForm1 : public QWidget, public features::WindowFeatureHost {
@@ -120,6 +123,9 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   online::OnlineMenu* OnlineMenu() { return onlineMenu_; }
   // An account demo: the demo's games are account games.
   bool AccountDemo() const { return !options_.accountNick.empty(); }
+  bool TourDemo() const { return options_.tourTable > 0; }
+  // The menu's tournament picture: the lobby; true when a game comes from it.
+  bool TourClick();
   // The account game picture of the menu: StartAccountGame, then the game.
   void AccountGameClick();
   // Ends a demo run with an exit code (1 when it could not play its games).
@@ -183,6 +189,10 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   QTimer Timer1, Timer2;
   std::unique_ptr<DemoPlayer> demo_;
   std::unique_ptr<LanGame> lan_;
+  std::unique_ptr<TourGame> tour_;
+  LanHooks lanHooks_;  // the step and chat hooks a tournament game shares
+  void StartTourGame(const std::string& nick, int kon, int score, int rating, const std::string& opponent);
+  void ShowTableScreen();
   std::unique_ptr<settings::SettingsStore> store_;
   std::unique_ptr<DialogHost> dialogs_;
   std::unique_ptr<WindowOptionsListener> optionsListener_;

@@ -30,6 +30,12 @@ TEST(GameOptions, AnAccountDemoNamesTheAccountAndTheServer) {
   EXPECT_EQ(r.options.services, "http://127.0.0.1:9000");
 }
 
+TEST(GameOptions, ATournamentDemoNamesTheTable) {
+  const auto r = ParseOptions({"ruzaduvo", "--demo", "1", "--account", "Ann:pw", "--tour", "10"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.options.tourTable, 10);
+}
+
 TEST(GameOptions, RefusesBadValuesWithAMessage) {
   const std::vector<std::vector<std::string>> bad = {
       {"ruzaduvo", "--variant", "4"}, {"ruzaduvo", "--variant"},      {"ruzaduvo", "--demo", "0"},
@@ -42,6 +48,11 @@ TEST(GameOptions, RefusesBadValuesWithAMessage) {
       {"ruzaduvo", "--demo", "1", "--account", "Ann"},
       {"ruzaduvo", "--demo", "1", "--account", ":pw"},
       {"ruzaduvo", "--demo", "1", "--account", "Ann:pw", "--lan-host", "25666"},
+      {"ruzaduvo", "--demo", "1", "--tour", "1"},  // a tournament demo needs an account
+      {"ruzaduvo", "--account", "Ann:pw", "--tour", "1"},
+      {"ruzaduvo", "--demo", "1", "--account", "Ann:pw", "--tour", "0"},
+      {"ruzaduvo", "--demo", "1", "--account", "Ann:pw", "--tour", "11"},
+      {"ruzaduvo", "--demo", "1", "--account", "Ann:pw", "--tour", "5", "--lan-host", "25666"},
       {"ruzaduvo", "--services", "127.0.0.1:8451"},
       {"ruzaduvo", "--services", "ftp://127.0.0.1"}};
   for (const auto& words : bad) EXPECT_FALSE(ParseOptions(words).error.empty()) << words.back();
