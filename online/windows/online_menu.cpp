@@ -23,7 +23,7 @@ namespace {
 // "History" on the left, the world pictures under "Mode" on the right.
 constexpr QRectF kAccountPlace(44, 296, 44, 44);
 constexpr QRectF kAccountGamePlace(96, 296, 44, 44);
-constexpr QRectF kTournamentPlace(148, 296, 44, 44);
+constexpr QRectF kTournamentPlace(70, 352, 44, 44);  // below the two, clear of the club list
 constexpr QRectF kTopTenPlace(620, 296, 44, 44);
 constexpr QRectF kStatsPlace(672, 296, 44, 44);
 constexpr double kStarSize = 20;
