@@ -19,6 +19,7 @@
 
 #include "common/text_lines.h"
 #include "e2e_support.h"
+#include "program_process.h"
 #include "records/formats.h"
 #include "records/history.h"
 #include "records/player_file.h"
@@ -44,31 +45,13 @@ int FreePort() {
   return port;
 }
 
-// The game program, started in the background with its output in `log`.
+// The game program in the background, and its exit code.
+using e2e::StartProgram;
+using e2e::WaitProgram;
 pid_t Start(const std::vector<std::string>& args, const fs::path& log, const fs::path& stateLog = {}) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!stateLog.empty()) ::setenv("RUZADUVO_STATE_LOG", stateLog.c_str(), 1);
-    std::vector<char*> argv;
-    std::string program = RUZADUVO_GAME;
-    argv.push_back(program.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string out = log.string();
-    if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(out.c_str(), "a", stderr)) std::_Exit(126);
-    ::execv(program.c_str(), argv.data());
-    std::_Exit(127);
-  }
-  return pid;
+  return StartProgram(args, log, stateLog);
 }
-
-int Wait(pid_t pid) {
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int Wait(pid_t pid) { return WaitProgram(pid); }
 
 class LanGame : public ::testing::TestWithParam<int> {
  protected:
