@@ -872,6 +872,8 @@ void TForm1::ShowAreaHint(QPoint p, QPoint global) {
   QString hint;
   if (l.AreaRect(Area::Kon).contains(p)) {
     hint = Word("Current game") + "\n" + adapter_->RoundHint();
+  } else if (const QString photo = SeatPhotoAt(p); !photo.isEmpty()) {
+    hint = QStringLiteral("<img src=\"%1\">").arg(photo.toHtmlEscaped());
   } else {
     for (int seat = 1; seat <= 2; ++seat) {
       const QRect tab = l.PanelRect(seat);
@@ -883,6 +885,14 @@ void TForm1::ShowAreaHint(QPoint p, QPoint global) {
   }
   if (hint.isEmpty()) QToolTip::hideText();
   else QToolTip::showText(global, hint, this);
+}
+
+// At a tournament table the name plates show the players' photos.
+QString TForm1::SeatPhotoAt(QPoint p) const {
+  if (!tour_ || !state_.IsTournament()) return {};
+  for (int side = 1; side <= 2; ++side)
+    if (painter_.Layout().BubbleRect(side).contains(p)) return tour_->PhotoFile(side);
+  return {};
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {

@@ -162,6 +162,7 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   void VoiceAt(QPoint p, bool bottomHand);
   void UpdateCursor(QPoint p);
   void ShowAreaHint(QPoint p, QPoint global);
+  QString SeatPhotoAt(QPoint p) const;
   void WriteSettingsFile();
   void CopyArtSettings();  // the artwork settings handed to the loader
   void LogSharedState();

@@ -1,12 +1,14 @@
 #include "table/window/tour_game.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <iostream>
 
 #include <QApplication>
 #include <QPushButton>
 #include "online/tour_client_frames.h"
 #include "online/web_records.h"
+#include "online/windows/seat_photos.h"
 #include "table/drawing/table_painter.h"
 #include "table/sound/sound.h"
 #include "table/window/messages.h"
@@ -29,7 +31,10 @@ TourGame::TourGame(QWidget& window, engine::GameState& state, engine::DealCycle&
   });
 }
 
-TourGame::~TourGame() { Close(); }
+TourGame::~TourGame() {
+  Close();
+  if (photos_) photos_->wait();
+}
 
 bool TourGame::OpenLobby() {
   if (lobby_) return false;
@@ -79,7 +84,7 @@ void TourGame::SeatTaken(int table, int seat, const std::string& address, int po
   table_ = table;
   seat_ = seat;
   tourLink_ = 1;
-  ended_ = serverGone_ = timeUp_ = false;
+  ended_ = serverGone_ = timeUp_ = resultStepDue_ = false;
   if (lobby_) self_ = lobby_->TourClient();
   conn_ = std::make_unique<online::TourConnection>();
   receiver_ = std::make_unique<online::TourReceiver>(table, seat, state_, cycle_, *this);
@@ -133,12 +138,14 @@ void TourGame::Drain() {
         lobby_->DealArrived();
         return;
       }
-      std::string opponent;
+      opponent_ = {};
       online::TMoxClient other;
-      if (world_.client.ReadClient(online::kGameNumber, table_, 3 - seat_, other)) opponent = other.Nick;
-      hooks_.newGame(self_, opponent);
+      if (world_.client.ReadClient(online::kGameNumber, table_, 3 - seat_, other) && other.Nick != "X")
+        opponent_ = other;
+      hooks_.newGame(self_, opponent_.Nick);
       state_.Mode = seat_ == 1 ? engine::TableMode::TourSeat1 : engine::TableMode::TourSeat2;
     }
+    if (frame->kind == online::ReceivedFrame::Kind::Deal) FetchPhotos();
     hooks_.runStep([this, &frame] { receiver_->Apply(*frame); });
     AfterStep();
   }
@@ -155,6 +162,7 @@ void TourGame::Drain() {
 // The clock moments of the step just done, in this order, with the game as
 // the step left it; at the result, seat 1 tells the server.
 void TourGame::AfterStep() {
+  EnableResultStep();
   if (!clock_) return;
   std::vector<online::ClockMoment> moments;
   moments.swap(moments_);
@@ -197,6 +205,7 @@ void TourGame::StopClock() {
 
 void TourGame::EndEarly(const char* sound, const QString& text, const QString& caption) {
   tourLink_ = 10;
+  resultStepDue_ = false;
   ended_ = true;
   StopClock();
   hooks_.disableChat();
@@ -248,6 +257,26 @@ TourStanding TourGame::Settle(const engine::GameState& state) {
   return standing;
 }
 
+// Every deal refreshes the photos of both seats, on a thread of its own with
+// a client of its own, so a slow service never holds up the table.
+void TourGame::FetchPhotos() {
+  if (photos_ && photos_->isRunning()) return;
+  std::vector<online::TMoxClient> seats{self_};
+  if (!opponent_.Nick.empty()) seats.push_back(opponent_);
+  auto client = std::make_shared<online::WebApiClient>(world_.client.Addresses());
+  photos_.reset(QThread::create([client, folder = world_.programFolder, seats] {
+    online::FetchSeatPhotos(*client, folder, seats);
+  }));
+  photos_->start();
+}
+
+QString TourGame::PhotoFile(int side) const {
+  if (!Playing()) return {};
+  const std::string& nick = side == 2 ? self_.Nick : opponent_.Nick;
+  const QString file = online::SeatPhotoFile(world_.programFolder, nick);
+  return !file.isEmpty() && QFileInfo::exists(file) ? file : QString();
+}
+
 void TourGame::SendToPeer(std::string_view word) {
   if (conn_) conn_->SendToPeer(word);
   if (const auto moment = online::MomentOfWord(word)) moments_.push_back(*moment);
@@ -264,8 +293,16 @@ void TourGame::GameEnded() {
   ended_ = true;
   hooks_.disableChat();
   StopClock();
-  // Seat 2 takes its result step now that the server has the result.
-  if (state_.Stage == engine::kStageGameOver) hooks_.enableAction();
+  // Seat 2 takes its result step now that the server has the result; the
+  // end may come while the step that ends the game is still under way.
+  resultStepDue_ = true;
+  EnableResultStep();
+}
+
+void TourGame::EnableResultStep() {
+  if (!resultStepDue_ || state_.Stage != engine::kStageGameOver) return;
+  resultStepDue_ = false;
+  hooks_.enableAction();
 }
 
 void TourGame::OpponentLeft() {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -70,6 +71,9 @@ class TourGame : public QObject, public online::TourEvents, public engine::PeerL
   TourStanding Settle(const engine::GameState& state);
   void Close();
   int Link() const { return tourLink_; }
+  // The photo file of the player on a local side (1 the opponent, 2 this
+  // player) when it has been fetched; empty otherwise and outside a game.
+  QString PhotoFile(int side) const;
 
   // engine::PeerLink: the own moves, framed for the server.
   void SendToPeer(std::string_view word) override;
@@ -91,6 +95,8 @@ class TourGame : public QObject, public online::TourEvents, public engine::PeerL
   void EndEarly(const char* sound, const QString& text, const QString& caption);
   void ServerLost();
   void DemoSeat();
+  void FetchPhotos();
+  void EnableResultStep();
 
   QWidget& window_;
   engine::GameState& state_;
@@ -105,12 +111,15 @@ class TourGame : public QObject, public online::TourEvents, public engine::PeerL
   std::optional<online::ReceivedFrame> held_;  // the first deal, waiting for the lobby to close
   std::vector<online::ClockMoment> moments_;   // of the step under way
   online::TMoxClient self_;
+  online::TMoxClient opponent_;
+  std::unique_ptr<QThread> photos_;  // fetches the seated players' photos
   QTimer clockTimer_;
   int table_ = 0, seat_ = 0;
   int tourLink_ = 0;  // 0 none, 1 connecting, 2 connected, 10 over for this connection
   bool serverGone_ = false;
   bool timeUp_ = false;
   bool ended_ = false;  // "e" came or the connection is over
+  bool resultStepDue_ = false;  // "e" came: seat 2's result step once the game is over here
   int demoTable_ = 0;
   int demoTicks_ = 0;
 };

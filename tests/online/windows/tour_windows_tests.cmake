@@ -9,7 +9,7 @@ endif()
 if(TARGET ruzaduvo_tour_windows AND TARGET ruzaduvo-server AND TARGET ruzaduvo_own_pictures)
   find_package(Qt6 REQUIRED COMPONENTS Sql Network)
   ruzaduvo_add_widget_test(ruzaduvo_tour_windows_tests
-    SOURCES tour_lobby_test.cpp tour_top_ten_test.cpp tour_window_shots.cpp
+    SOURCES tour_lobby_test.cpp tour_top_ten_test.cpp tour_window_shots.cpp seat_photos_test.cpp
     LIBRARIES ruzaduvo_tour_windows ruzaduvo_own_pictures Qt6::Sql Qt6::Network)
   target_include_directories(ruzaduvo_tour_windows_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(ruzaduvo_tour_windows_tests PRIVATE RUZADUVO_SERVER="$<TARGET_FILE:ruzaduvo-server>")
