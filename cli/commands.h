@@ -21,4 +21,7 @@ const std::vector<Command>& EngineCommands();
 // The stored data's commands: records, new-rating.
 const std::vector<Command>& RecordsCommands();
 
+// The calendar of holidays: calendar. Built when the calendar library is.
+const std::vector<Command>& CalendarCommands();
+
 }  // namespace ruzaduvo::cli

@@ -8,11 +8,20 @@
 
 namespace {
 
+std::vector<const std::vector<ruzaduvo::cli::Command>*> CommandTables() {
+  using namespace ruzaduvo::cli;
+  std::vector<const std::vector<Command>*> tables = {&EngineCommands(), &RecordsCommands()};
+#ifdef RUZADUVO_CLI_CALENDAR
+  tables.push_back(&CalendarCommands());
+#endif
+  return tables;
+}
+
 void PrintUsage(std::ostream& out) {
   out << "usage: ruzaduvo-cli COMMAND [OPTIONS]\n"
          "cards: rank A, 2..10 (or T), J, Q, K and suit H, D, C, S, in any case (10D, qs)\n"
          "commands:\n";
-  for (const auto* table : {&ruzaduvo::cli::EngineCommands(), &ruzaduvo::cli::RecordsCommands()})
+  for (const auto* table : CommandTables())
     for (const auto& command : *table) out << "  " << command.usage << "\n";
 }
 
@@ -30,7 +39,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   const Words args(argv + 2, argv + argc);
-  for (const auto* table : {&EngineCommands(), &RecordsCommands()})
+  for (const auto* table : CommandTables())
     for (const auto& command : *table) {
       if (name != command.name) continue;
       try {

@@ -19,6 +19,7 @@ inline const QString kPackCardsB = QStringLiteral("MoxCards06B.dll");
 inline const QString kPackCardsC = QStringLiteral("MoxCards06C.dll");
 inline const QString kPackBackgrounds = QStringLiteral("MoxBackG03.dll");
 inline const QString kPackGraphics = QStringLiteral("MoxCGraph1.dll");
+inline const QString kPackCalendar = QStringLiteral("MoxCalendar01.dll");
 
 // Native bitmap and large picture sizes.
 inline constexpr int kNativeCardWidth = 69;
