@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "chat_pictures.h"
 #include "paint_kit.h"
 #include "picture_set.h"
 
@@ -310,6 +311,7 @@ QList<Picture> GraphPackPictures() {
   out << GifPicture("GifE", Pulse(QString::fromUtf8("⭐"), 12, 80));
   out << GifPicture("GifF", Bounce(QString::fromUtf8("🎲"), 12, 60));
   out << GifPicture("GifG", Spin(QString::fromUtf8("🕐"), 10, 100));
+  out << ChatPictures();
   return out;
 }
 
