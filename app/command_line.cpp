@@ -86,6 +86,14 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
       auto table = n ? Number(*n, 1, 10) : std::nullopt;
       if (!table) return {o, "--tour needs a table from 1 to 10"};
       o.tourTable = *table;
+    } else if (word == "--short-timers") {
+      o.shortTimers = true;
+    } else if (word == "--chat-say") {
+      auto text = take();
+      if (!text || text->empty()) return {o, "--chat-say needs a text"};
+      o.chatSay = *text;
+    } else if (word == "--chat-watch") {
+      o.chatWatch = true;
     } else if (word.rfind("--", 0) == 0) {
       return {o, "unknown option " + word + " (see --help)"};
     } else {
@@ -103,6 +111,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     return {o, "--tour goes with --demo N and --account NICK:PASSWORD"};
   if (o.tourTable > 0 && (o.lanHostPort > 0 || o.lanGuestPort > 0))
     return {o, "a tournament table is not a LAN game"};
+  if ((!o.chatSay.empty() || o.chatWatch) && o.demoGames > 0) return {o, "a chat run plays no games: no --demo"};
+  if (!o.chatSay.empty() && o.chatWatch) return {o, "a program writes in the chat or watches it, not both"};
   return result;
 }
 
@@ -124,8 +134,16 @@ std::string UsageText() {
          "                  service does not know it) and play the games for the global rating;\n"
          "                  a password on the command line is seen by every user of the machine:\n"
          "                  for tests and demonstrations only\n"
+         "  --tour TABLE    with --demo and --account: sit at this tournament table (1..10), seat 1\n"
+         "                  when it is free, else seat 2 behind the player waiting there\n"
          "  --services URL  every web service at this server (default: the built-in addresses,\n"
          "                  http://127.0.0.1:8451 for the local server of scripts/play.sh)\n"
+         "  --short-timers  the calendar turns every 300 ms and the news and chat are checked\n"
+         "                  every 3rd and 6th turn (for tests; normally 10 s, 3rd and 90th)\n"
+         "  --chat-say TEXT at the menu: write TEXT in the chat window, then close (exit 1\n"
+         "                  when it could not be sent)\n"
+         "  --chat-watch    at the menu: wait for the chat and news beacons, open each, print\n"
+         "                  what they showed on standard error, then close\n"
          "  --version       print the version and exit\n"
          "  --help          print this text and exit\n"
          "\n"

@@ -21,6 +21,9 @@ struct Options {
   std::string accountNick;          // --account NICK:PASSWORD (with --demo)
   std::string accountPassword;
   int tourTable = 0;                // --tour TABLE (with --demo and --account): the tournament table 1..10
+  bool shortTimers = false;         // --short-timers: the calendar, chat and news checks at test pace
+  std::string chatSay;              // --chat-say TEXT: write TEXT in the chat, then close
+  bool chatWatch = false;           // --chat-watch: open what the beacons announce, then close
   std::vector<std::string> qtArguments;  // what is left for Qt (-platform, -display, …)
 };
 

@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
   windowOptions.accountNick = options.accountNick;
   windowOptions.accountPassword = options.accountPassword;
   windowOptions.tourTable = options.tourTable;
+  windowOptions.shortTimers = options.shortTimers;
+  windowOptions.chatSay = QString::fromStdString(options.chatSay);
+  windowOptions.chatWatch = options.chatWatch;
   table::TForm1 window(windowOptions);
   window.show();
   const int code = application.exec();

@@ -54,7 +54,10 @@ CalendarFeature::CalendarFeature(features::WindowFeatureHost& host, packs::PackF
 
 CalendarFeature::~CalendarFeature() = default;  // the pictures belong to the window
 
-bool CalendarFeature::Shown() const { return left_->isVisible(); }
+bool CalendarFeature::Shown() const { return !left_->isHidden(); }
+
+const QWidget* CalendarFeature::ImCalL() const { return left_; }
+const QWidget* CalendarFeature::ImCalR() const { return right_; }
 
 void CalendarFeature::Place() {
   const QSize size = host_.Window().size();

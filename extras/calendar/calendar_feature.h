@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 
 #include "extras/calendar/calendar_pictures.h"
@@ -22,7 +23,6 @@ class CalendarPicture;
 inline constexpr int kCalendarTickMs = 10000;
 
 class CalendarFeature : public QObject, public features::WindowFeature {
-  Q_OBJECT
  public:
   CalendarFeature(features::WindowFeatureHost& host, packs::PackFolders folders, std::function<int()> language,
                   std::function<QDateTime()> clock = &QDateTime::currentDateTime);
@@ -42,8 +42,9 @@ class CalendarFeature : public QObject, public features::WindowFeature {
   const TInfoCal& Info() const { return info_; }
   int NextSlot() const { return next_; }
   QTimer& TimerCal() { return timer_; }
-  const CalendarPicture* ImCalL() const { return left_; }
-  const CalendarPicture* ImCalR() const { return right_; }
+  // The two pictures; each one's tool tip is its slot's hint.
+  const QWidget* ImCalL() const;
+  const QWidget* ImCalR() const;
 
   void ScreenChanged() override;
   void LanguageChanged() override;

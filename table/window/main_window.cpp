@@ -25,6 +25,8 @@
 #include "table/help/help_window.h"
 #include "table/window/demo_player.h"
 #include "table/window/online_game_flow.h"
+#include "table/window/chat_news_demo.h"
+#include "table/window/menu_extras.h"
 #include "table/window/tour_game.h"
 #include "online/tour_client_frames.h"
 #include "table/window/window_options.h"
@@ -212,6 +214,8 @@ TForm1::TForm1(WindowOptions options)
 TForm1::~TForm1() {
   // The features go first: they hold widgets of this window and may ask the services.
   onlineGames_.reset();
+  chatDemo_.reset();
+  menuExtras_.reset();
   features_.clear();
 }
 
@@ -317,6 +321,8 @@ void TForm1::StartupPart2() {
   Timer2.start(1000);
   StartOnline();
   startupDone_ = true;
+  // A chat run goes to the menu by itself.
+  if (chatDemo_) QTimer::singleShot(0, this, &TForm1::Image1Click);
 }
 
 // The web services: the directory, the automatic login and the start count,
@@ -346,6 +352,25 @@ void TForm1::StartOnline() {
   AddFeature(std::move(menu));
   onlineGames_ = std::make_unique<OnlineGameFlow>(*this, services, *onlineMenu_);
   onlineMenu_->onTournament = [this] { TourClick(); };
+  MenuExtrasSetup extras;
+  extras.host = this;
+  extras.services = &services;
+  extras.world = &onlineMenu_->World();
+  extras.programFolder = folder_;
+  extras.packFolders = FoldersFor(folder_);
+  extras.language = [this] { return settings_.LanguageIndex; };
+  extras.gameUnderWay = [this] { return state_.TableActive && !state_.GameOver; };
+  extras.playSound = [watch = options_.chatWatch](const char* name) {
+    table::PlayEffect(name, false);
+    if (watch) std::cerr << "ruzaduvo: sound " << name << std::endl;
+  };
+  extras.shortTimers = options_.shortTimers;
+  menuExtras_ = std::make_unique<MenuExtras>(extras, [this](auto feature) { AddFeature(std::move(feature)); });
+  connect(MChat, &QAction::triggered, this, [this] { menuExtras_->OpenChat(); });
+  if (!options_.chatSay.isEmpty() || options_.chatWatch) {
+    SetUnattended(true);
+    chatDemo_ = std::make_unique<ChatNewsDemo>(*menuExtras_->Sirens(), [this](int code) { EndDemo(code); });
+  }
   TourHooks hooks;
   hooks.busy = [this] { return Busy(); };
   hooks.runStep = lanHooks_.runStep;
@@ -413,8 +438,8 @@ void TForm1::Image1Click() {
   Timer1.stop();
   introShowing_ = false;
   ApplyWindowSize(settings_.WindowSizeMode);
-  MRadio->setEnabled(false);  // the radio and the chat come with their windows
-  MChat->setEnabled(false);
+  MRadio->setEnabled(false);  // the radio comes with its window
+  MChat->setEnabled(menuExtras_ != nullptr);
   DrawMenu();
   Timer1.start(20);
 }
@@ -473,6 +498,7 @@ int TForm1::SlotOfPlayer(const QString& name) const {
 }
 
 void TForm1::DrawMenu() {
+  const bool entered = !menuShowing_;
   menuShowing_ = true;
   ShowTable(false);
   MenuLook look;
@@ -486,6 +512,15 @@ void TForm1::DrawMenu() {
   for (QAction* a : {Quit, GenCount, ChangeName}) a->setEnabled(false);
   if (MusicOn(settings_)) Music(true);
   ScreenChangedForFeatures();
+  if (menuExtras_) {
+    menu_->MoveSidePicturesOutward(menuExtras_->CalendarShown());
+    menuExtras_->MenuDrawn(entered, menu_->ButtonsArea());
+    if (entered && chatDemo_ && !chatDemoStarted_) {
+      chatDemoStarted_ = true;
+      if (options_.chatWatch) chatDemo_->Watch();
+      else chatDemo_->Say(options_.chatSay);
+    }
+  }
   update();
 }
 

@@ -31,6 +31,8 @@ namespace ruzaduvo::table {
 
 class DemoPlayer;
 class OnlineGameFlow;
+class MenuExtras;
+class ChatNewsDemo;
 }  // namespace ruzaduvo::table
 namespace ruzaduvo::online {
 class OnlineServices;
@@ -58,6 +60,9 @@ struct WindowOptions {
   // An account demo: the games are played for this account's global rating.
   std::string accountNick, accountPassword;
   int tourTable = 0;  // a tournament demo: its games at this table
+  bool shortTimers = false;  // the calendar and the chat and news checks at test pace
+  QString chatSay;           // at the menu: write this in the chat, then close
+  bool chatWatch = false;    // at the menu: open what the beacons announce, then close
 };
 
 class TForm1 : public QWidget, public features::WindowFeatureHost {
@@ -205,6 +210,9 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   // The table's step timer: 200 ms, or as quick as it goes in a fast demo.
   int TableStepMs() const { return options_.fast ? 5 : 200; }
   std::unique_ptr<OnlineGameFlow> onlineGames_;
+  std::unique_ptr<MenuExtras> menuExtras_;
+  std::unique_ptr<ChatNewsDemo> chatDemo_;
+  bool chatDemoStarted_ = false;
   void ScreenChangedForFeatures();
   QLineEdit* chatEdit_ = nullptr;         // Edit1 of the table
   TMoxCardsButton* chatSend_ = nullptr;   // BitBtn1

@@ -180,11 +180,29 @@ void MenuScreen::DrawMenuScreen(const TableLayout& layout, const FontRoles& font
   ApplyLanguage();
 
   for (int i = 0; i < 2; ++i) {
-    gifs_[i]->setGeometry(layout.PlaceArea(i == 0 ? 15 : 585, 15, i == 0 ? 175 : 745, 215));
+    gifs_[i]->setGeometry(SidePictureArea(i, 0));
     gifs_[i]->setVisible(look.gifAnimation);
     if (look.gifAnimation) movies_[i]->start();
     else movies_[i]->stop();
   }
+}
+
+QRect MenuScreen::SidePictureArea(int side, int outward) const {
+  const int shift = side == 0 ? -outward : outward;
+  return layout_.PlaceArea((side == 0 ? 15 : 585) + shift, 15, (side == 0 ? 175 : 745) + shift, 215);
+}
+
+void MenuScreen::MoveSidePicturesOutward(bool outward) {
+  if (!showing_) return;
+  // 20 design pixels, as far as the right one can go without leaving the
+  // window (its area ends 15 short of the edge); both move alike.
+  for (int i = 0; i < 2; ++i) gifs_[i]->setGeometry(SidePictureArea(i, outward ? 15 : 0));
+}
+
+QRect MenuScreen::ButtonsArea() const {
+  QRect area = Panel[4]->geometry();
+  for (int k = 1; k <= 6; ++k) area |= Button[k]->geometry();
+  return area;
 }
 
 void MenuScreen::Hide() {

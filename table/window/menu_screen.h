@@ -53,6 +53,11 @@ class MenuScreen : public QObject {
   void ApplyLanguage();
   // The title pictures, drawn by the window's paint under the buttons.
   void Paint(QPainter& painter) const;
+  // The calendar stands beside the side animations: they move outward
+  // while it shows.
+  void MoveSidePicturesOutward(bool outward);
+  // The club list, its header and "New Player", in the window's coordinates.
+  QRect ButtonsArea() const;
 
   std::array<TMoxCardsButton*, 7> Button{};  // Button[1..6]: club rows and "New Player"
   TMoxCardsButton *Button9, *Button10, *Button11, *BHistory, *BMode;
@@ -60,6 +65,9 @@ class MenuScreen : public QObject {
 
  private:
   void StyleButtons(const MenuLook& look);
+  // A side animation's area (0 left, 1 right), `outward` design pixels
+  // further from the middle.
+  QRect SidePictureArea(int side, int outward) const;
   QList<TMoxCardsButton*> AllButtons() const;
 
   QWidget& form_;
