@@ -255,10 +255,15 @@ void TFTour::RefreshOnce() {
 }
 
 void TFTour::ShowSeats(const TMoxTables& tables) {
+  // A seat the service still lists under this player (taken by an earlier
+  // run) counts as held too: nobody sits at two tables.
+  std::optional<TourSeatRef> held = lobbySeat_;
+  for (int table = 1; table <= kTourTables && !held; ++table)
+    for (int seat = 1; seat <= 2 && !held; ++seat)
+      if (SameNick(tables[table].Seat[seat].Nick, tourClient_.Nick)) held = TourSeatRef{table, seat};
   for (int table = 1; table <= kTourTables; ++table)
     for (int seat = 1; seat <= 2; ++seat) {
-      const SeatButtonState state =
-          open_ ? SeatRule(tables[table], seat, tourClient_.Nick, lobbySeat_) : SeatButtonState{};
+      const SeatButtonState state = open_ ? SeatRule(tables[table], seat, tourClient_.Nick, held) : SeatButtonState{};
       seatStates_[table - 1][seat - 1] = state;
       QPushButton* button = SeatButton(table, seat);
       dialogs::SetCaption(button, SeatCaptionText(state, language_));

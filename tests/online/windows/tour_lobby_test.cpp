@@ -113,6 +113,27 @@ TEST_F(TourLobby, TakingSeatOneHoldsTheLobbyUntilThePlayerLeaves) {
   EXPECT_FALSE(lobby->isVisible());
 }
 
+// The service still lists this player at a seat an earlier run took: the
+// lobby offers no other seat until that one is left.
+TEST_F(TourLobby, ASeatLeftFromAnEarlierRunLocksTheOtherSeats) {
+  StartOpenServer();
+  Register("Ann.B");
+  Register("Bert");
+  Seat("Bert", 3, 1);
+  Seat("Ann.B", 4, 1, "127.0.0.2");
+  auto lobby = ShownLobby();
+  EXPECT_EQ(lobby->SeatButton(4, 1)->text(), "Log off");
+  EXPECT_TRUE(lobby->SeatButton(4, 1)->isEnabled());
+  for (int table = 1; table <= kTourTables; ++table)
+    for (int seat = 1; seat <= 2; ++seat)
+      if (table != 4 || seat != 1) EXPECT_FALSE(lobby->SeatButton(table, seat)->isEnabled()) << table << "/" << seat;
+
+  lobby->SeatButton(4, 1)->click();  // leaves it
+  EXPECT_TRUE(AwaitSitting(4, 1, "X"));
+  EXPECT_TRUE(lobby->SeatButton(3, 2)->isEnabled());
+  EXPECT_EQ(lobby->SeatButton(3, 2)->text(), "Take the place of");
+}
+
 // A seat taken by someone else between two refreshes: the service refuses,
 // the lobby plays its sound, holds nothing and shows who sits there now.
 TEST_F(TourLobby, ARefusedSeatPlaysTheWrongSoundAndChangesNothing) {
