@@ -107,6 +107,23 @@ std::optional<std::string> HttpTransport::Get(const std::string& url) const {
   return Perform(curl.get(), out);
 }
 
+bool HttpTransport::GetStreamed(const std::string& url, const std::function<bool(std::string_view)>& sink) const {
+  Easy curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) return false;
+  CommonOptions(curl.get(), url, nullptr, caFile_);
+  using Sink = std::function<bool(std::string_view)>;
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* target) {
+    const size_t bytes = size * count;
+    return (*static_cast<const Sink*>(target))(std::string_view(data, bytes)) ? bytes : size_t{0};
+  });
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
+  SilenceWatch watch{kLongestWaitMs};
+  curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, &SilenceWatch::Check);
+  curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &watch);
+  return curl_easy_perform(curl.get()) == CURLE_OK;
+}
+
 std::optional<std::string> HttpTransport::PostMultipart(const std::string& url,
                                                         const std::vector<MultipartField>& parts) const {
   Easy curl(curl_easy_init(), &curl_easy_cleanup);

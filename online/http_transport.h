@@ -2,8 +2,10 @@
 // the plain downloads and the upload, each on a client of its own.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruzaduvo::online {
@@ -34,6 +36,12 @@ class HttpTransport {
 
   // GET on a client of its own with the library's default headers.
   std::optional<std::string> Get(const std::string& url) const;
+  // GET on a client of its own that hands the body to `sink` piece by piece
+  // as it arrives, for files too large to hold in memory; a sink that
+  // returns false ends the transfer. The transfer gives up after 30 s in
+  // which nothing arrives, not after a fixed time. False on any fault, an
+  // HTTP error status or a body shorter than the server announced.
+  bool GetStreamed(const std::string& url, const std::function<bool(std::string_view piece)>& sink) const;
   // A multipart/form-data POST on a client of its own.
   std::optional<std::string> PostMultipart(const std::string& url, const std::vector<MultipartField>& parts) const;
 

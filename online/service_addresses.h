@@ -24,8 +24,9 @@ inline constexpr std::uint16_t kNewsAddressKey = 0x6A55;
 inline constexpr char kNewsAddressCipher[] = "AiFpRJRvFmOag34uSqPbkK4CCXwseUc65Ae53HOrfg";
 inline constexpr std::uint16_t kOwnAddressKey = 0x3319;
 inline constexpr char kOwnAddressCipher[] = "W3PmeQ7fh2G/FYZdyn2nyN0NUh3dIwkyOZ/pRYS3DZo";
+// The maker's download folder of the packs and the station list.
 inline constexpr std::uint16_t kPacksAddressKey = 0x5E0F;
-inline constexpr char kPacksAddressCipher[] = "Nh/6eCSK3tV5AZmMpTfonz3qDnEdf1tJLCQCqw";
+inline constexpr char kPacksAddressCipher[] = "Nh/6eCSK3tV5AZmMpTfonz3qDnEdf0+DJhlLlThwd07lJDO/f1D00/ccIHc";
 
 struct ServiceAddresses {
   std::string account, records, statistics, tournament;

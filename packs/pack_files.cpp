@@ -10,7 +10,7 @@
 #include <QMutex>
 #include <QResource>
 
-#include "common/resource_file_check.h"
+#include "common/pack_file_check.h"
 
 namespace ruzaduvo::packs {
 namespace {
@@ -19,7 +19,8 @@ const QString kMapRoot = QStringLiteral("/pack");
 
 // Qt maps a pack and follows its offsets without checking them, so a damaged
 // file (a broken download, a bad copy) is checked first and counts as
-// missing. A file is checked again only when it was replaced or changed.
+// missing; the radio's station list is checked as text. A file is checked
+// again only when it was replaced or changed.
 bool PackFileSound(const QFileInfo& info) {
   static QMutex mutex;
   static QHash<QString, QPair<QString, bool>> verdicts;
@@ -42,7 +43,8 @@ bool PackFileSound(const QFileInfo& info) {
   bool sound = false;
   if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
     if (uchar* bytes = file.map(0, file.size())) {
-      const auto check = common::CheckResourceFile(
+      const auto check = common::CheckPackFile(
+          info.fileName().toStdString(),
           std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(file.size())));
       file.unmap(bytes);
       sound = check.ok;

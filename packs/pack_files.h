@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 
 namespace ruzaduvo::packs {
 
@@ -19,6 +20,14 @@ struct PackFolders {
   // The installed data folder <prefix>/share/ruzaduvo/packs and the build's
   // pack folder, as configured when the program was built.
   static QStringList DefaultMoreDirs();
+
+  // The folders of the program whose folder is `programFolder`.
+  static PackFolders OfProgram(const std::filesystem::path& programFolder) {
+    PackFolders folders;
+    folders.programDir = QString::fromStdString(programFolder.string());
+    folders.parentDir = QString::fromStdString(programFolder.parent_path().string());
+    return folders;
+  }
 };
 
 // Full path of the first sound pack file found, or an empty string. A

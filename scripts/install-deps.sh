@@ -20,6 +20,10 @@ packages=(
   qt6-httpserver-dev qt6-websockets-dev libqt6sql6-psql postgresql libsodium-dev openssl
   # the services' load benchmark and the static-file server it is compared with
   wrk nginx-light
+  # the music player's tracks, encoded to MP3 at build time
+  lame
+  # radio and music streams through Qt Multimedia's GStreamer backend: HTTP(S), Icecast, MP3, Ogg, AAC, HLS
+  gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
 )
 
 missing=()

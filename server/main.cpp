@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
                qPrintable(options->listen.toString()), services.Port(),
                options->tlsCertificate.isEmpty() ? "" : " (HTTPS)", qPrintable(options->dataFolder),
                db->IsPostgres() ? "PostgreSQL" : "SQLite");
+  std::fprintf(stderr, "ruzaduvo-server: downloads from %s; music from %s\n",
+               qPrintable(options->downloadFolders.join(", ")), qPrintable(options->musikFolders.join(", ")));
   std::fflush(stderr);
   const int status = QCoreApplication::exec();
   std::fflush(stderr);

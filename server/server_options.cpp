@@ -29,12 +29,21 @@ bool ReadInt(const QCommandLineParser& p, const QString& name, int low, int high
 
 }  // namespace
 
+QStringList BuiltPackFolders() {
+  return {QStringLiteral(RUZADUVO_INSTALLED_PACK_DIR), QStringLiteral(RUZADUVO_BUILD_PACK_DIR)};
+}
+
+QStringList BuiltMusikFolders() {
+  return {QStringLiteral(RUZADUVO_INSTALLED_MUSIK_DIR), QStringLiteral(RUZADUVO_BUILD_MUSIK_DIR)};
+}
+
 std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, int* exitCode) {
   QCommandLineParser p;
   p.setApplicationDescription(
       "The Ruzaduvo online services: accounts, records, statistics, the tournament service and its game server,\n"
-      "chat, news, photos and pack downloads, on one HTTP port. The operator's settings (directory keys, news,\n"
-      "tournament state) are read from ruzaduvo-server.conf in the data folder at start and on SIGHUP.");
+      "chat, news, photos, pack downloads and the music player's tracks, on one HTTP port. The operator's\n"
+      "settings (directory keys, news, tournament state) are read from ruzaduvo-server.conf in the data folder\n"
+      "at start and on SIGHUP.");
   p.addHelpOption();
   p.addVersionOption();
   p.addOptions({
@@ -53,6 +62,16 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, in
       {"tls-key", "PEM private key of the certificate.", "file"},
       {"flood-limit", "Requests per second one address may send (default 100; 0 no limit).", "count"},
       {"body-limit", "Largest form body in bytes (default 65536).", "bytes"},
+      {"downloads",
+       "Folder of the files under /downloads/progr/cards/ (and /packs/); repeat to search several in order. "
+       "Default: DATA/packs, then " +
+           BuiltPackFolders().join(", then ") + ".",
+       "folder"},
+      {"musik",
+       "Folder of the music player's playlist and tracks under /musik/; repeat to search several in order. "
+       "Default: " +
+           BuiltMusikFolders().join(", then ") + ".",
+       "folder"},
   });
   p.process(arguments);  // prints help or version and exits by itself
 
@@ -74,6 +93,9 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, in
   o.tourAddress = p.isSet("tour-address") ? p.value("tour-address") : o.listen.toString();
   o.tlsCertificate = p.value("tls-cert");
   o.tlsKey = p.value("tls-key");
+  o.downloadFolders =
+      p.isSet("downloads") ? p.values("downloads") : QStringList{o.dataFolder + "/packs"} + BuiltPackFolders();
+  o.musikFolders = p.isSet("musik") ? p.values("musik") : BuiltMusikFolders();
   if (o.tlsCertificate.isEmpty() != o.tlsKey.isEmpty()) {
     std::fprintf(stderr, "ruzaduvo-server: --tls-cert and --tls-key go together\n");
     return std::nullopt;

@@ -21,7 +21,18 @@ struct ServerOptions {
   int floodLimit = 100;         // requests per second from one address; 0 no limit
   int bodyLimit = 64 * 1024;    // bytes of a form request
   int photoLimit = 512 * 1024;  // bytes of a photo upload
+  // Searched in order for "/downloads/progr/cards/NAME" (and "/packs/NAME"):
+  // default DATA/packs, then the installed packs, then the build's.
+  QStringList downloadFolders;
+  // Searched in order for "/musik/NAME": default the installed music, then
+  // the build's.
+  QStringList musikFolders;
 };
+
+// The packs and the music the installation and the build made, as
+// configured when the server was built (the installed folder first).
+QStringList BuiltPackFolders();
+QStringList BuiltMusikFolders();
 
 // Parses the arguments (argv[0] first). Prints --help or --version and the
 // errors itself; `exitCode` is set when the program should stop.

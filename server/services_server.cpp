@@ -3,11 +3,12 @@
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <cstdio>
 
+#include "file_folders.h"
+#include "file_stream.h"
 #include "guarded_tcp_server.h"
 #include "multipart.h"
 #include "request_log.h"
@@ -119,6 +120,12 @@ ServicesServer::Asked ServicesServer::AskedOf(const QHttpServerRequest& request)
 }
 
 bool ServicesServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+  if (FileStream* stream = FileStream::On(socket)) {
+    // A request sent before the file on its way is through: it is asked
+    // again on a new connection.
+    stream->CloseAtEnd();
+    return true;
+  }
   const Asked asked = AskedOf(request);
   const QString& path = asked.path;
   if (request.method() == Method::Post) {
@@ -133,6 +140,10 @@ bool ServicesServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
     return false;
   }
   if (request.method() != Method::Get) return false;
+  if (const auto served = ServedFileOf(path)) {
+    SendFile(socket, asked, *served);
+    return true;
+  }
   const Answer answer = Get(path, request);
   if (answer.status == 404) return false;
   Reply(socket, asked, answer);
@@ -184,20 +195,44 @@ ServicesServer::Answer ServicesServer::Get(const QString& path, const QHttpServe
     return Answer{200, "text/plain", (v4 ? QHostAddress(ip4) : request.remoteAddress()).toString().toLatin1()};
   }
   if (path.startsWith("/photos/")) return Photo(path.mid(8));
-  if (path.startsWith("/packs/")) return Pack(path.mid(7));
   return Answer{404, "text/plain", "not found"};
 }
 
-void ServicesServer::Reply(QTcpSocket* socket, const Asked& asked, const Answer& answer) {
-  QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + StatusText(answer.status) +
-                    "\r\nContent-Type: " + answer.mime +
-                    "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-  head += asked.close ? "Connection: close\r\n\r\n" : "\r\n";
-  socket->write(head + answer.body);
-  if (asked.close) socket->disconnectFromHost();
+std::optional<ServicesServer::ServedFile> ServicesServer::ServedFileOf(const QString& path) const {
+  for (const auto& [prefix, folders] : {std::pair{QStringLiteral("/downloads/progr/cards/"), &options_.downloadFolders},
+                                        std::pair{QStringLiteral("/packs/"), &options_.downloadFolders},
+                                        std::pair{QStringLiteral("/musik/"), &options_.musikFolders}})
+    if (path.startsWith(prefix)) return ServedFile{folders, path.mid(prefix.size())};
+  return std::nullopt;
+}
+
+void ServicesServer::SendFile(QTcpSocket* socket, const Asked& asked, const ServedFile& served) {
+  auto file = std::make_unique<QFile>(FindServedFile(*served.folders, served.name));
+  if (file->fileName().isEmpty() || !file->open(QIODevice::ReadOnly)) {
+    Reply(socket, asked, Answer{404, "text/plain", "not found"});
+    return;
+  }
+  const qint64 size = file->size();
+  socket->write(Head(200, ServedFileType(served.name), size, asked.close));
+  FileStream::Start(socket, std::move(file), asked.close);
+  Log(asked, 200, size);
+}
+
+QByteArray ServicesServer::Head(int status, const QByteArray& mime, qint64 length, bool close) {
+  return "HTTP/1.1 " + QByteArray::number(status) + ' ' + StatusText(status) + "\r\nContent-Type: " + mime +
+         "\r\nContent-Length: " + QByteArray::number(length) + (close ? "\r\nConnection: close\r\n\r\n" : "\r\n\r\n");
+}
+
+void ServicesServer::Log(const Asked& asked, int status, qint64 bytes) {
   std::fprintf(stderr, "%s %s %s %s %d %lldB %.2fms\n", qPrintable(LogTime()), qPrintable(asked.remote),
-               asked.post ? "POST" : "GET", qPrintable(asked.path), answer.status,
-               static_cast<long long>(answer.body.size()), asked.timer.nsecsElapsed() / 1e6);
+               asked.post ? "POST" : "GET", qPrintable(asked.path), status, static_cast<long long>(bytes),
+               asked.timer.nsecsElapsed() / 1e6);
+}
+
+void ServicesServer::Reply(QTcpSocket* socket, const Asked& asked, const Answer& answer) {
+  socket->write(Head(answer.status, answer.mime, answer.body.size(), asked.close) + answer.body);
+  if (asked.close) socket->disconnectFromHost();
+  Log(asked, answer.status, answer.body.size());
 }
 
 ServicesServer::Answer ServicesServer::UploadPhoto(const QHttpServerRequest& request) {
@@ -226,14 +261,6 @@ ServicesServer::Answer ServicesServer::Photo(const QString& fileName) {
   QFile file(path.value_or(QString()));
   if (!path || !file.open(QIODevice::ReadOnly)) return missing;
   return Answer{200, "image/jpeg", file.readAll()};
-}
-
-ServicesServer::Answer ServicesServer::Pack(const QString& name) {
-  static const QRegularExpression kPackName("^[A-Za-z0-9_][A-Za-z0-9_.-]{0,63}$");
-  QFile file(options_.dataFolder + "/packs/" + name);
-  if (!kPackName.match(name).hasMatch() || !file.open(QIODevice::ReadOnly))
-    return Answer{404, "text/plain", "not found"};
-  return Answer{200, "application/octet-stream", file.readAll()};
 }
 
 }  // namespace ruzaduvo::server

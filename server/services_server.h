@@ -1,13 +1,15 @@
 // The HTTP side of ruzaduvo-server: the four form services, the directory,
-// the news page, the photos, the address echo and the pack downloads, with
-// one log line per request, the flood guard and the body limits. Form
-// requests are answered after their batch is committed (FormBatch).
+// the news page, the photos, the address echo, the pack downloads and the
+// music player's files, with one log line per request, the flood guard and
+// the body limits. Form requests are answered after their batch is
+// committed (FormBatch); files are sent as the connection takes them.
 #pragma once
 
 #include <QAbstractHttpServer>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpSocket>
+#include <optional>
 
 #include "account_service.h"
 #include "flood_guard.h"
@@ -47,7 +49,13 @@ class ServicesServer final : public QAbstractHttpServer {
   Answer Get(const QString& path, const QHttpServerRequest& request);
   Answer UploadPhoto(const QHttpServerRequest& request);
   Answer Photo(const QString& fileName);
-  Answer Pack(const QString& name);
+  // A file handed out as it is: the folders it is looked for in and its
+  // name (still to be checked).
+  struct ServedFile {
+    const QStringList* folders;
+    QString name;
+  };
+  std::optional<ServedFile> ServedFileOf(const QString& path) const;
   // What the answer and its log line need of the request, kept apart from
   // the request object, which its connection reuses.
   struct Asked {
@@ -57,6 +65,10 @@ class ServicesServer final : public QAbstractHttpServer {
   };
   static Asked AskedOf(const QHttpServerRequest& request);
   void Reply(QTcpSocket* socket, const Asked& asked, const Answer& answer);
+  // Sends the file with its head; the body follows as the connection takes it.
+  void SendFile(QTcpSocket* socket, const Asked& asked, const ServedFile& served);
+  static QByteArray Head(int status, const QByteArray& mime, qint64 length, bool close);
+  static void Log(const Asked& asked, int status, qint64 bytes);
 
   ServerOptions options_;
   ServerConfig config_;

@@ -33,7 +33,7 @@ void TFormOptions::SetLastPage(int page) { g_lastPage = page; }
 
 TFormOptions::TFormOptions(SettingsStore& store, OptionsListener* listener, const OptionsArtwork* artwork,
                            OwnCursors* cursors, QWidget* parent)
-    : QDialog(parent), ctx_{store, listener, artwork, cursors, {}, {}, {}} {
+    : QDialog(parent), ctx_{store, listener, artwork, cursors, {}, {}, {}, {}, {}} {
   setObjectName("TFormOptions");
   ctx_.refreshAll = [this] { Refresh(); };
   // Without the graphics pack there are no other designs.
@@ -74,6 +74,12 @@ TFormOptions::TFormOptions(SettingsStore& store, OptionsListener* listener, cons
   ApplyLanguage();
   Refresh();
   pages_->setCurrentIndex(std::clamp(g_lastPage, 0, int(pageList_.size()) - 1));
+}
+
+void TFormOptions::SetPackDownload(std::function<bool(const QString& file)> download,
+                                   std::function<void(const char* name)> playSound) {
+  ctx_.downloadPack = std::move(download);
+  ctx_.playSound = std::move(playSound);
 }
 
 void TFormOptions::ApplyLanguage() {

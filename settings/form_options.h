@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <functional>
 
 #include "settings/options_page.h"
 
@@ -19,6 +20,13 @@ class TFormOptions : public QDialog {
   // `listener`, `artwork` and `cursors` may be null; none is owned.
   TFormOptions(SettingsStore& store, OptionsListener* listener, const OptionsArtwork* artwork,
                OwnCursors* cursors = nullptr, QWidget* parent = nullptr);
+
+  // What the download buttons do: `download` fetches a pack into the shared
+  // folder and is true when it arrived whole (it keeps the window painting
+  // meanwhile); `playSound` plays one of the program's sounds by name.
+  // Without a download the buttons only tell the listener.
+  void SetPackDownload(std::function<bool(const QString& file)> download,
+                       std::function<void(const char* name)> playSound);
 
   // Re-translates the caption, tabs, controls and lists (selections kept).
   void ApplyLanguage();

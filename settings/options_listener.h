@@ -33,6 +33,8 @@ class OptionsListener {
   virtual void onGifSavingChanged() {}
   virtual void onRadioSourceChanged() {}
   virtual void onPassportRequested() {}      // the passport dialog
+  // A pack arrived through the dialog's download, or, when the dialog has
+  // no download of its own, a download button asks the window to fetch it.
   virtual void onDownloadRequested(const QString& packFile) { (void)packFile; }
 };
 

@@ -1,7 +1,9 @@
 #include "settings/options_page.h"
 
+#include <QApplication>
 #include <QPushButton>
 
+#include "settings/animated_cursor.h"
 #include "words/dialog_kit.h"
 
 namespace ruzaduvo::settings {
@@ -17,13 +19,24 @@ void OptionsContext::Stored(Announce announce) {
 QPushButton* OptionsPage::AddDownloadButton(const QString& caption, const QString& packFile) {
   QPushButton* button = MakeButton(this, caption);
   button->setObjectName("Download_" + packFile);
-  connect(button, &QPushButton::clicked, this, [this, packFile] {
-    if (ctx_.listener) ctx_.listener->onDownloadRequested(packFile);
-    if (ctx_.artworkChanged) ctx_.artworkChanged();
-    if (ctx_.refreshAll) ctx_.refreshAll();
-  });
+  connect(button, &QPushButton::clicked, this, [this, packFile] { DownloadPack(packFile); });
   downloads_ << qMakePair(button, packFile);
   return button;
+}
+
+void OptionsPage::DownloadPack(const QString& packFile) {
+  if (ctx_.downloadPack) {
+    const bool own = ctx_.cursors && ctx_.Values().OwnCursors;
+    QApplication::setOverrideCursor(own ? ctx_.cursors->Wait().Current() : QCursor(Qt::WaitCursor));
+    const bool arrived = ctx_.downloadPack(packFile);
+    if (ctx_.playSound) ctx_.playSound(arrived ? "WToMenK" : "WWrongs");
+    QApplication::restoreOverrideCursor();
+    if (arrived && ctx_.listener) ctx_.listener->onDownloadRequested(packFile);
+  } else if (ctx_.listener) {
+    ctx_.listener->onDownloadRequested(packFile);
+  }
+  if (ctx_.artworkChanged) ctx_.artworkChanged();
+  if (ctx_.refreshAll) ctx_.refreshAll();
 }
 
 void OptionsPage::BindCheck(QAbstractButton* check, bool Settings::*flag, Announce announce) {

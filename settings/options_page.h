@@ -30,6 +30,10 @@ struct OptionsContext {
   std::function<void()> refreshAll;        // every page shows the settings again
   std::function<void()> artworkChanged;    // a pack arrived: pictures are drawn afresh
   std::function<void()> languageChanged;   // the dialog re-translates itself
+  // Fetches a pack into the shared folder; true when it arrived whole.
+  std::function<bool(const QString& file)> downloadPack;
+  // Plays one of the program's sounds by name ("WToMenK").
+  std::function<void(const char* name)> playSound;
 
   Settings& Values() { return store.Values(); }
   int Language() const { return store.Values().LanguageIndex; }
@@ -53,6 +57,9 @@ class OptionsPage : public QWidget {
   // A button that downloads `packFile`; enabled only while the pack is
   // absent, dimmed otherwise.
   QPushButton* AddDownloadButton(const QString& caption, const QString& packFile);
+  // A download button's click: the busy cursor while the pack is fetched,
+  // a sound for the outcome, then every page shows what is present now.
+  void DownloadPack(const QString& packFile);
   // A check box whose clicks store its state in a flag.
   void BindCheck(QAbstractButton* check, bool Settings::*flag, Announce announce);
   // A radio button whose click stores `value` in a field.

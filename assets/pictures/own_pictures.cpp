@@ -1018,6 +1018,7 @@ QList<Picture> OwnPictures() {
   out << GifPicture("GIFBackGr", Stripes());
   out << PngPicture("AdvBar3", AdvBar());
   out << AccountPictures() << ServiceIcons() << DialPictures() << CountryFlags() << TourPictures();
+  out << MusicPictures();
   return out;
 }
 

@@ -19,5 +19,7 @@ QList<Picture> DialPictures();
 QList<Picture> CountryFlags();
 // The tournament lobby's server sign, lit and unlit: "GTourOn", "GTourOff".
 QList<Picture> TourPictures();
+// The music player's buttons (61 x 61): "MP_Play", "MP_Pause", "MP_Next", "MP_Volume".
+QList<Picture> MusicPictures();
 
 }  // namespace ruzaduvo::assets

@@ -4,12 +4,6 @@
 
 namespace ruzaduvo::online {
 
-packs::PackFolders ProgramPackFolders(const std::filesystem::path& programFolder) {
-  packs::PackFolders folders;
-  folders.programDir = QString::fromStdString(programFolder.string());
-  folders.parentDir = QString::fromStdString(programFolder.parent_path().string());
-  return folders;
-}
 
 ChatArtwork LoadChatArtwork(const packs::PackFolders& folders) {
   ChatArtwork art;

@@ -23,8 +23,6 @@ struct ChatArtwork {
   QImage newBadge;       // "GNew"
 };
 
-// The pack looked for beside the program, then in the folder above it.
-packs::PackFolders ProgramPackFolders(const std::filesystem::path& programFolder);
 
 ChatArtwork LoadChatArtwork(const packs::PackFolders& folders);
 

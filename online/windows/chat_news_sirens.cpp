@@ -41,7 +41,7 @@ ChatNewsSirens::ChatNewsSirens(features::WindowFeatureHost& host, OnlineServices
 ChatNewsSirens::~ChatNewsSirens() = default;
 
 void ChatNewsSirens::ReloadPictures() {
-  art_ = LoadChatArtwork(ProgramPackFolders(programFolder_));
+  art_ = LoadChatArtwork(packs::PackFolders::OfProgram(programFolder_));
   newsSiren_->Lamp().SetAnimation(art_.newsSiren);
   chatSiren_->Lamp().SetAnimation(art_.chatSiren);
   shelf_->NewsLamp().SetAnimation(art_.newsSiren);

@@ -44,6 +44,7 @@ int PaintDigits(QPainter& p, int x, int y, const QString& set, const std::string
 }
 
 constexpr QSize kPanel(190, 44);
+constexpr int kMusicButtonsRight = 201;  // x 10, 75 and 140, 61 pixels wide
 
 // The mark after the digits, in the colour of the indicator's digits.
 QColor MarkColour(char set) {
@@ -178,7 +179,8 @@ void InfoDial::Place() {
   const QWidget& window = host_.Window();
   const int margin = static_cast<int>(20 * host_.Scale());
   const int top = window.height() - kPanel.height() - margin / 2;
-  dial_->move(margin, top);
+  // The music player's three buttons hold the corner: the dial stands after them.
+  dial_->move(kMusicButtonsRight + margin / 2, top);
   clockPanel_->move(window.width() - kPanel.width() - margin, top);
   dial_->show();
   clockPanel_->show();

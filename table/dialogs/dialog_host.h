@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "records/history_window.h"
 #include "settings/animated_cursor.h"
@@ -30,6 +31,13 @@ class DialogHost {
 
   // Modal, as the menu screen's "Options" button opens them.
   void OpenOptions(settings::OptionsListener* listener);
+  // Where the options dialog's download buttons fetch packs from: the
+  // download folder's address ("http://host/downloads/progr/cards/"). The
+  // built-in one until the window names its services' server.
+  void SetPackDownloadAddress(std::string address) { packDownloadAddress_ = std::move(address); }
+  // Fetches a pack into the shared folder above the program's folder while
+  // the windows go on painting; true when it arrived whole.
+  bool DownloadPack(const QString& file) const;
   // Modal, the pop-up menu's "Speed".
   void OpenSpeed(settings::OptionsListener* listener);
   // Modal, the menu screen's "History".
@@ -53,6 +61,7 @@ class DialogHost {
   PackOptionsArtwork artwork_;
   settings::OwnCursors cursors_;
   records::HistoryViewState history_;
+  std::string packDownloadAddress_;
   QPointer<HelpWindow> help_;
 };
 

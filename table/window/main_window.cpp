@@ -26,7 +26,7 @@
 #include "table/window/demo_player.h"
 #include "table/window/online_game_flow.h"
 #include "table/window/chat_news_demo.h"
-#include "table/window/menu_extras.h"
+#include "table/window/window_extras.h"
 #include "table/window/tour_game.h"
 #include "online/tour_client_frames.h"
 #include "table/window/window_options.h"
@@ -44,13 +44,6 @@ using common::RoundHalfEven;
 namespace fs = std::filesystem;
 
 namespace {
-
-packs::PackFolders FoldersFor(const fs::path& programFolder) {
-  packs::PackFolders folders;
-  folders.programDir = QString::fromStdString(programFolder.string());
-  folders.parentDir = QString::fromStdString(programFolder.parent_path().string());
-  return folders;
-}
 
 FontRoles FontsOf(const settings::Settings& s) {
   FontRoles f;
@@ -95,7 +88,7 @@ void TForm1::LogSharedState() {
 TForm1::TForm1(WindowOptions options)
     : options_(std::move(options)),
       folder_(options_.programFolder),
-      art_(FoldersFor(folder_)),
+      art_(packs::PackFolders::OfProgram(folder_)),
       painter_(art_, state_),
       flight_(*this) {
   setWindowTitle(QStringLiteral("Ruzaduvo"));
@@ -215,7 +208,7 @@ TForm1::~TForm1() {
   // The features go first: they hold widgets of this window and may ask the services.
   onlineGames_.reset();
   chatDemo_.reset();
-  menuExtras_.reset();
+  extras_.reset();
   features_.clear();
 }
 
@@ -325,107 +318,6 @@ void TForm1::StartupPart2() {
   if (chatDemo_) QTimer::singleShot(0, this, &TForm1::Image1Click);
 }
 
-// The web services: the directory, the automatic login and the start count,
-// then the menu's online features.
-void TForm1::StartOnline() {
-  std::optional<std::string> base;
-  if (!options_.services.empty()) base = options_.services;
-  online_ = std::make_unique<online::OnlineServices>(*store_, folder_.parent_path(), base);
-  const auto lines = clubFile_->Read();
-  online_->Start(lines ? records::DistributionMarker(*lines) : std::string());
-  online::OnlineServices& services = *online_;
-  if (AccountDemo() && !services.LogInOrRegister(options_.accountNick, options_.accountPassword)) {
-    // A demo that cannot reach its account has nothing to play.
-    std::cerr << "ruzaduvo: cannot log in to or create the account " << options_.accountNick << "\n";
-    exitCode_ = 1;
-    QTimer::singleShot(0, this, &QWidget::close);
-  }
-  AddFeature(std::make_unique<online::InfoDial>(*this, [this, &services] {
-    return online::DialContext{services.Addresses(), services.Session().LoggedIn(), services.Session().user.Nick,
-                               words::Language::FromIndex(settings_.LanguageIndex)};
-  }));
-  auto menu = std::make_unique<online::OnlineMenu>(*this, services, folder_);
-  onlineMenu_ = menu.get();
-  onlineMenu_->onAccountGame = [this] { AccountGameClick(); };
-  onlineMenu_->gameUnderWay = [this] { return state_.TableActive && !state_.GameOver; };
-  onlineMenu_->demoPlaysRating = AccountDemo();
-  AddFeature(std::move(menu));
-  onlineGames_ = std::make_unique<OnlineGameFlow>(*this, services, *onlineMenu_);
-  onlineMenu_->onTournament = [this] { TourClick(); };
-  MenuExtrasSetup extras;
-  extras.host = this;
-  extras.services = &services;
-  extras.world = &onlineMenu_->World();
-  extras.programFolder = folder_;
-  extras.packFolders = FoldersFor(folder_);
-  extras.language = [this] { return settings_.LanguageIndex; };
-  extras.gameUnderWay = [this] { return state_.TableActive && !state_.GameOver; };
-  extras.playSound = [watch = options_.chatWatch](const char* name) {
-    table::PlayEffect(name, false);
-    if (watch) std::cerr << "ruzaduvo: sound " << name << std::endl;
-  };
-  extras.shortTimers = options_.shortTimers;
-  menuExtras_ = std::make_unique<MenuExtras>(extras, [this](auto feature) { AddFeature(std::move(feature)); });
-  connect(MChat, &QAction::triggered, this, [this] { menuExtras_->OpenChat(); });
-  if (!options_.chatSay.isEmpty() || options_.chatWatch) {
-    SetUnattended(true);
-    chatDemo_ = std::make_unique<ChatNewsDemo>(*menuExtras_->Sirens(), [this](int code) { EndDemo(code); });
-  }
-  TourHooks hooks;
-  hooks.busy = [this] { return Busy(); };
-  hooks.runStep = lanHooks_.runStep;
-  hooks.chat = lanHooks_.chat;
-  hooks.newGame = [this](const online::TMoxClient& self, const std::string& opponent) {
-    StartTourGame(self.Nick, self.Kon, self.Score, self.Rating, opponent);
-  };
-  hooks.dealArriving = [this] { Timer1.start(TableStepMs()); };
-  hooks.disableChat = [this] { adapter_->DisableChatInput(); };
-  hooks.enableAction = [this] { Button7->setEnabled(true); };
-  hooks.endedEarly = [this](const QString& text) {
-    state_.GameOver = true;
-    state_.Stage = engine::kStageGameOver;
-    Button7->setEnabled(false);
-    Button8->setText(Word("Exit to menu"));
-    Button8->setEnabled(true);
-    if (demo_) {
-      std::cerr << "ruzaduvo: " << text.toStdString() << "\n";
-      EndDemo(1);
-    }
-  };
-  tour_ = std::make_unique<TourGame>(*this, state_, *cycle_, painter_, onlineMenu_->World(), hooks);
-  tour_->SetDemoTable(options_.tourTable);
-}
-
-bool TForm1::TourClick() {
-  if (!menuShowing_ || Busy() || !tour_) return false;
-  table::PlayEffect("WOpenFo", false);
-  return tour_->OpenLobby();
-}
-
-// The first deal of a tournament game: slot 8 with the tournament's figures.
-void TForm1::StartTourGame(const std::string& nick, int kon, int score, int rating, const std::string& opponent) {
-  state_ = engine::GameState{};
-  cycle_->SetPeerLink(tour_.get());
-  records::LoadTournamentCounters(kon, score, rating, state_);
-  record_ = {common::PadRight(common::Utf8ToCp1251Lossy(nick), 20), std::string()};
-  state_.PlayerNames[2] = nick;
-  state_.PlayerNames[1] = opponent;
-  currentSlot_ = 0;
-  chatEdit_->setMaxLength(static_cast<int>(online::kChatLength));
-  ShowTableScreen();
-}
-
-void TForm1::EndDemo(int exitCode) {
-  exitCode_ = exitCode;
-  close();
-}
-
-void TForm1::AccountGameClick() {
-  if (!menuShowing_ || !onlineGames_ || Busy()) return;
-  table::PlayEffect("WOpenFo", false);
-  if (onlineGames_->StartAccountGame()) StartGame(engine::kSlotAccount, onlineGames_->AccountNick(), QString(), false);
-}
-
 void TForm1::WriteSettingsFile() {
   settings::WriteSettings(folder_ / settings::kSettingsFileName, settings_, stopped_,
                           [this](const std::string& text) { Tell(this, Word(text)); });
@@ -438,8 +330,8 @@ void TForm1::Image1Click() {
   Timer1.stop();
   introShowing_ = false;
   ApplyWindowSize(settings_.WindowSizeMode);
-  MRadio->setEnabled(false);  // the radio comes with its window
-  MChat->setEnabled(menuExtras_ != nullptr);
+  MRadio->setEnabled(extras_ != nullptr);
+  MChat->setEnabled(extras_ != nullptr);
   DrawMenu();
   Timer1.start(20);
 }
@@ -512,9 +404,9 @@ void TForm1::DrawMenu() {
   for (QAction* a : {Quit, GenCount, ChangeName}) a->setEnabled(false);
   if (MusicOn(settings_)) Music(true);
   ScreenChangedForFeatures();
-  if (menuExtras_) {
-    menu_->MoveSidePicturesOutward(menuExtras_->CalendarShown());
-    menuExtras_->MenuDrawn(entered, menu_->ButtonsArea());
+  if (extras_) {
+    menu_->MoveSidePicturesOutward(extras_->CalendarShown());
+    extras_->MenuDrawn(entered, menu_->ButtonsArea());
     if (entered && chatDemo_ && !chatDemoStarted_) {
       chatDemoStarted_ = true;
       if (options_.chatWatch) chatDemo_->Watch();
@@ -961,6 +853,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   Timer2.stop();
   Music(false);
   DeleteMusicFile();
+  if (extras_) extras_->Closing();
   if (!stopped_) WriteSettingsFile();
   if (inGame && state_.TableActive && !state_.GameOver) GameFile().RemoveRecord(state_.PlayerSlot);
   lan_->Close();

@@ -31,7 +31,7 @@ namespace ruzaduvo::table {
 
 class DemoPlayer;
 class OnlineGameFlow;
-class MenuExtras;
+class WindowExtras;
 class ChatNewsDemo;
 }  // namespace ruzaduvo::table
 namespace ruzaduvo::online {
@@ -121,6 +121,9 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   void ApplyArtwork();
   void ApplyFontsSetting();
   void RedrawMenu();
+  // The radio started playing; the options changed where its station list comes from.
+  void RadioStarted();
+  void RadioSourceChanged();
   DialogHost* Dialogs() { return dialogs_.get(); }
   settings::SettingsStore* Store() { return store_.get(); }
   settings::OptionsListener* OptionsListener();
@@ -210,7 +213,7 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   // The table's step timer: 200 ms, or as quick as it goes in a fast demo.
   int TableStepMs() const { return options_.fast ? 5 : 200; }
   std::unique_ptr<OnlineGameFlow> onlineGames_;
-  std::unique_ptr<MenuExtras> menuExtras_;
+  std::unique_ptr<WindowExtras> extras_;
   std::unique_ptr<ChatNewsDemo> chatDemo_;
   bool chatDemoStarted_ = false;
   void ScreenChangedForFeatures();

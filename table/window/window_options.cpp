@@ -24,5 +24,6 @@ void WindowOptionsListener::onBackSetChanged() { form_.ApplyArtwork(); }
 void WindowOptionsListener::onFontsChanged() { form_.ApplyFontsSetting(); }
 void WindowOptionsListener::onBackgroundChanged() { form_.ApplyArtwork(); }
 void WindowOptionsListener::onDesignChanged() { form_.ApplyArtwork(); }
+void WindowOptionsListener::onRadioSourceChanged() { form_.RadioSourceChanged(); }
 
 }  // namespace ruzaduvo::table

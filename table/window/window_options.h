@@ -28,6 +28,7 @@ class WindowOptionsListener final : public settings::OptionsListener {
   void onBackgroundChanged() override;
   void onDesignChanged() override;
   void onPassportRequested() override;
+  void onRadioSourceChanged() override;
 
  private:
   TForm1& form_;

@@ -11,6 +11,7 @@
 #include "server/multipart.h"
 #include "server/password_hash.h"
 #include "server/server_config.h"
+#include "server/server_options.h"
 #include "server/tour_store.h"
 
 namespace ruzaduvo::server {
@@ -68,6 +69,24 @@ TEST(ServerConfig, ReadsKnownLinesAndReportsTheRest) {
   EXPECT_TRUE(warnings.contains("what is this"));
   EXPECT_TRUE(ReadServerConfig(path + ".missing", &warnings).tourOpen);
   EXPECT_TRUE(ServerConfig{}.NewsPage().contains("MoxNews00001"));
+}
+
+TEST(ServerOptions, FileFoldersDefaultToWhatTheBuildAndTheInstallationMade) {
+  int exitCode = -1;
+  const auto defaults = ParseServerOptions({"ruzaduvo-server", "--data", "/srv/data"}, &exitCode);
+  ASSERT_TRUE(defaults);
+  EXPECT_EQ(defaults->downloadFolders, QStringList{"/srv/data/packs"} + BuiltPackFolders());
+  EXPECT_EQ(defaults->musikFolders, BuiltMusikFolders());
+  EXPECT_TRUE(BuiltPackFolders().last().endsWith("/packs"));
+  EXPECT_TRUE(BuiltPackFolders().first().endsWith("/share/ruzaduvo/packs"));
+  EXPECT_TRUE(BuiltMusikFolders().last().endsWith("/musik"));
+  EXPECT_TRUE(BuiltMusikFolders().first().endsWith("/share/ruzaduvo/musik"));
+
+  const auto chosen = ParseServerOptions(
+      {"ruzaduvo-server", "--downloads", "/a", "--downloads", "/b", "--musik", "/m"}, &exitCode);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->downloadFolders, (QStringList{"/a", "/b"}));
+  EXPECT_EQ(chosen->musikFolders, QStringList{"/m"});
 }
 
 TEST(PasswordHash, SaltedAndChecked) {

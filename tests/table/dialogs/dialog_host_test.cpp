@@ -4,7 +4,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
+#include "../../online/server_process.h"
 #include "../../records/temp_folder.h"
+#include "online/service_addresses.h"
+#include "settings/form_options.h"
 #include "settings/form_speed.h"
 #include "table/dialogs/dialog_host.h"
 #include "words/dialog_kit.h"
@@ -12,7 +17,7 @@
 namespace ruzaduvo::table {
 namespace {
 
-class DialogHostTest : public testing::Test {
+class DialogHostTest : public ::testing::Test {
  protected:
   DialogHostTest()
       : folder_("dialog_host"), values_(settings::DefaultSettings()),
@@ -77,6 +82,44 @@ TEST_F(DialogHostTest, DialogsShowTheOwnCursorsWhileTheyAreOn) {
     host_->OpenSpeed(nullptr);
     EXPECT_EQ(shown, own);
   }
+}
+
+TEST(DialogHostDownloads, TheOptionsDialogFetchesIntoTheFolderAboveTheProgramsFolder) {
+  const ruzaduvo::testing::TempFolder shared("dialog_host_shared"), served("dialog_host_served");
+  const std::string list = "01 Radio One http://127.0.0.1/one\r\n";
+  std::ofstream(served.path() / "MoxRadio.rad", std::ios::binary) << list;
+  ruzaduvo::testing::ServerProcess server(RUZADUVO_SERVER, {"--downloads", served.path().string()});
+  ASSERT_TRUE(server.Running()) << server.Log();
+
+  const std::filesystem::path program = shared.path() / "Ruzaduvo";
+  std::filesystem::create_directories(program);
+  settings::Settings values = settings::DefaultSettings();
+  settings::SettingsStore store(values, program / settings::kSettingsFileName);
+  packs::PackFolders folders;
+  folders.programDir = QString::fromStdString(program.string());
+  folders.parentDir = QString::fromStdString(shared.path().string());
+  folders.moreDirs.clear();
+  QWidget window;
+  DialogHost host(store, program, folders, &window);
+  host.SetPackDownloadAddress(online::AddressesAt(server.Base()).packs);
+
+  bool enabledBefore = false, enabledAfter = true;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = dynamic_cast<settings::TFormOptions*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* button = dialog->findChild<QPushButton*>("Download_MoxRadio.rad");
+    ASSERT_NE(button, nullptr);
+    enabledBefore = button->isEnabled();
+    button->click();
+    enabledAfter = button->isEnabled();
+    dialog->accept();
+  });
+  host.OpenOptions(nullptr);
+  EXPECT_TRUE(enabledBefore);
+  EXPECT_FALSE(enabledAfter);
+  std::ifstream arrived(shared.path() / "MoxRadio.rad", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(arrived), {}), list);
+  EXPECT_FALSE(std::filesystem::exists(program / "MoxRadio.rad"));
 }
 
 }  // namespace
