@@ -158,6 +158,10 @@ QImage Artwork::Stretched(const QImage& picture) const {
   return picture.scaled(clientSize_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+void Artwork::UseBackground(const QImage& picture) {
+  if (!picture.isNull()) background_ = Stretched(picture);
+}
+
 bool Artwork::LoadBackground(int design) {
   bool ok = true;
   if (design == 2) {

@@ -63,6 +63,9 @@ class Artwork {
   // Loads the table background: the graphics pack's "BGLilu" when the
   // (menu or table) design is 2, else the chosen picture.
   bool LoadBackground(int design);
+  // A background of the caller's, stretched to the table (the striped one
+  // of a deal recorded as an animated picture).
+  void UseBackground(const QImage& picture);
   // Picks the back of a new deal; isoWeekday is 1 (Monday) .. 7 (Sunday).
   void ChooseBackForDeal(int isoWeekday, std::mt19937& random);
   void ChooseBackForDeal();

@@ -15,6 +15,7 @@
 #include "common/cp1251.h"
 #include "common/rounding.h"
 #include "common/text_lines.h"
+#include "extras/gif/gif_recorder.h"
 #include "online/web_api_client.h"
 #include "online/windows/info_dial.h"
 #include "online/windows/online_services.h"
@@ -131,7 +132,10 @@ TForm1::TForm1(WindowOptions options)
   adapter_ = std::make_unique<TableViewAdapter>(painter_, flight_,
                                                 TableControls{Button7, Button8, Quit, GenCount, ChangeName});
   adapter_->onPlaceButtons = [this] { PlaceTableButtons(); };
-  adapter_->onNewDeal = [this] { art_.ChooseBackForDeal(); };
+  adapter_->onNewDeal = [this] {
+    art_.ChooseBackForDeal();
+    UseRecordingTable();
+  };
   adapter_->onChatStrip = [this](bool clearLines) {
     painter_.ShowChatStrip(true, clearLines);
     ShowChatInput(true);
@@ -312,6 +316,7 @@ void TForm1::StartupPart2() {
   }
   ApplyCursors();
   Timer2.start(1000);
+  StartGifRecorder();
   StartOnline();
   startupDone_ = true;
   // A chat run goes to the menu by itself.
@@ -330,6 +335,7 @@ void TForm1::Image1Click() {
   Timer1.stop();
   introShowing_ = false;
   ApplyWindowSize(settings_.WindowSizeMode);
+  if (settings_.WindowSizeMode != 1) settings_.SaveGif = false;  // deals are recorded at the design size only
   MRadio->setEnabled(extras_ != nullptr);
   MChat->setEnabled(extras_ != nullptr);
   DrawMenu();
@@ -688,6 +694,7 @@ void TForm1::BackToMenu() {
   Timer1.start(20);
   if (settings_.TableDesign != settings_.MenuDesign) art_.LoadBackground(settings_.MenuDesign + 1);
   DrawMenu();
+  if (gif_) gif_->RestoreMenuAfterGifGame();
 }
 
 void TForm1::QuitClick() {
@@ -695,6 +702,7 @@ void TForm1::QuitClick() {
   table::PlayEffect("WOpenFo", false);
   if (!Ask(this, Word("You want to leave in the main menu?") + "\n" + Word("All datas for want of it will be lost!")))
     return;
+  if (gif_) gif_->TableLeft();  // the deal so far is saved
   const bool account = state_.PlayerSlot == engine::kSlotAccount && onlineGames_;
   // An account game left halfway keeps its charge; a local one costs the record.
   if (account) onlineGames_->AccountGameLeft();
@@ -849,6 +857,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
       return;
     }
   }
+  if (gif_) gif_->ProgramClosing();  // a deal being recorded is saved
   Timer1.stop();
   Timer2.stop();
   Music(false);

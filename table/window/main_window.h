@@ -34,6 +34,9 @@ class OnlineGameFlow;
 class WindowExtras;
 class ChatNewsDemo;
 }  // namespace ruzaduvo::table
+namespace ruzaduvo::gif {
+class GifRecorder;
+}
 namespace ruzaduvo::online {
 class OnlineServices;
 class OnlineMenu;
@@ -171,6 +174,8 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   void UpdateCursor(QPoint p);
   void ShowAreaHint(QPoint p, QPoint global);
   QString SeatPhotoAt(QPoint p) const;
+  void StartGifRecorder();
+  void UseRecordingTable();
   void WriteSettingsFile();
   void CopyArtSettings();  // the artwork settings handed to the loader
   void LogSharedState();
@@ -214,6 +219,7 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   int TableStepMs() const { return options_.fast ? 5 : 200; }
   std::unique_ptr<OnlineGameFlow> onlineGames_;
   std::unique_ptr<WindowExtras> extras_;
+  gif::GifRecorder* gif_ = nullptr;  // one of features_
   std::unique_ptr<ChatNewsDemo> chatDemo_;
   bool chatDemoStarted_ = false;
   void ScreenChangedForFeatures();

@@ -15,6 +15,12 @@ void TableViewAdapter::LayOutTable() {
   if (onNewDeal) onNewDeal();
   painter_.LayOutTable();
 }
+void TableViewAdapter::StartRecording() {
+  if (onStartRecording) onStartRecording();
+}
+void TableViewAdapter::SaveRecording() {
+  if (onSaveRecording) onSaveRecording();
+}
 void TableViewAdapter::PlaceTableButtons() {
   if (onPlaceButtons) onPlaceButtons();
 }

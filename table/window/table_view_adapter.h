@@ -33,6 +33,8 @@ class TableViewAdapter final : public engine::TableView {
   std::function<void()> onPlaceButtons;
   // Called as a deal starts, before the table is laid out (a new back).
   std::function<void()> onNewDeal;
+  // A deal is on the table; its crib has been counted (the deal recorder).
+  std::function<void()> onStartRecording, onSaveRecording;
   // The chat strip of network games: shown (lines cleared or kept), and its
   // input switched off.
   std::function<void(bool clearLines)> onChatStrip;
@@ -41,6 +43,8 @@ class TableViewAdapter final : public engine::TableView {
   bool TableTimerRunning() const { return tableTimer_; }
 
   void LayOutTable() override;
+  void StartRecording() override;
+  void SaveRecording() override;
   void PlaceTableButtons() override;
   void ClearTable() override;
   void DrawHand(int seat, bool faceUp) override;
