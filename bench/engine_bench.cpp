@@ -4,10 +4,13 @@
 //   cmake --build build-bench -j2 && taskset -c 0 build-bench/bench/engine_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "engine/computer_player.h"
 #include "engine/deck.h"
+#include "engine/expert_player.h"
 #include "engine/hand_count.h"
 #include "engine/play_score.h"
 #include "engine/simulation.h"
@@ -94,6 +97,59 @@ void BM_ChoosePlay(benchmark::State& state) {
 }
 BENCHMARK(BM_ChoosePlay);
 
+double ThreadMicroseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+// One expert decision must stay within a millisecond: besides the mean, the
+// slowest decision of the run (in this thread's processor time, so that other
+// processes on the core do not count) is reported as max_us.
+template <typename Decide>
+void TimeDecisions(benchmark::State& state, std::size_t size, Decide decide) {
+  double slowest = 0;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const double begin = ThreadMicroseconds();
+    benchmark::DoNotOptimize(decide(i++ % size));
+    slowest = std::max(slowest, ThreadMicroseconds() - begin);
+  }
+  state.counters["max_us"] = slowest;
+}
+
+void BM_ExpertDiscard(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto hands = DealHands(n, 1024);
+  TimeDecisions(state, hands.size(), [&](std::size_t i) {
+    const Hand& h = hands[i];
+    return ExpertDiscard(h.cards, h.ranks, h.values, n, (i & 1) != 0, RuleSet::Game);
+  });
+}
+BENCHMARK(BM_ExpertDiscard)->Arg(5)->Arg(6)->Arg(7);
+
+// The pone's first card: the longest look-ahead of a deal, with both hands
+// full and the count at 0. The hand is what the expert keeps of a dealt hand.
+void BM_ExpertFirstPlay(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<PlayKnowledge> positions;
+  for (const Hand& h : DealHands(n, 1024)) {
+    const DiscardChoice d = ExpertDiscard(h.cards, h.ranks, h.values, n, false, RuleSet::Game);
+    PlayKnowledge k;
+    for (int r = 1; r <= 13; ++r) k.unseen[r] = 4;
+    for (int p = 1; p <= n; ++p) {
+      --k.unseen[h.ranks[p]];
+      if (p == d.first || p == d.second) continue;
+      ++k.handCount;
+      PutCard(k.hand, k.handRanks, k.handValues, k.handCount, h.cards[p]);
+    }
+    k.opponentCards = n - 2;
+    positions.push_back(k);
+  }
+  TimeDecisions(state, positions.size(), [&](std::size_t i) { return ExpertPlay(positions[i]); });
+}
+BENCHMARK(BM_ExpertFirstPlay)->Arg(5)->Arg(6)->Arg(7);
+
 void BM_WholeGame(benchmark::State& state) {
   const int variant = static_cast<int>(state.range(0));
   GameState game;
@@ -111,6 +167,26 @@ void BM_WholeGame(benchmark::State& state) {
                                                           benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeGame)->Arg(5)->Arg(6)->Arg(7);
+
+// Whole games of the expert against the standard computer.
+void BM_WholeGameExpert(benchmark::State& state) {
+  const int variant = static_cast<int>(state.range(0));
+  GameState game;
+  game.CardsPerHand = variant;
+  game.Computer[2] = ComputerKind::Expert;
+  TableView silent;
+  EnglishWords words;
+  DealCycle cycle(game, silent, words);
+  cycle.SeedShuffle(99);
+  SimulationResult result;
+  for (auto _ : state) {
+    game.KonNo += 1;
+    benchmark::DoNotOptimize(PlayOneGame(cycle, game, result));
+  }
+  state.counters["games_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                          benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeGameExpert)->Arg(5)->Arg(6)->Arg(7);
 
 }  // namespace
 }  // namespace ruzaduvo::engine

@@ -1,6 +1,7 @@
 // count, value, discard, play, score-play and simulate: the engine's hand
 // calculator, advisors and game simulator.
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <random>
 #include <set>
@@ -14,6 +15,7 @@
 #include "engine/game_state.h"
 #include "engine/hand_count.h"
 #include "engine/play_score.h"
+#include "engine/show_count.h"
 #include "engine/simulation.h"
 #include "json_text.h"
 
@@ -57,33 +59,52 @@ void RequireCount(const CardList& list, int expected, const std::string& what) {
 
 int Variant(const CommandLine& line) { return static_cast<int>(line.Integer("variant", 5, 7)); }
 
+RuleSet Rules(const CommandLine& line) {
+  const std::string text = line.ValueOr("rules", "game");
+  if (text == "game") return RuleSet::Game;
+  if (text == "standard") return RuleSet::Standard;
+  throw UsageError("--rules must be standard or game, not \"" + text + "\"");
+}
+
+const char* RulesName(RuleSet rules) { return rules == RuleSet::Standard ? "standard" : "game"; }
+
+ComputerKind Computer(const CommandLine& line, const std::string& option) {
+  const std::string text = line.ValueOr(option, "standard");
+  if (text == "standard") return ComputerKind::Standard;
+  if (text == "expert") return ComputerKind::Expert;
+  throw UsageError("--" + option + " must be standard or expert, not \"" + text + "\"");
+}
+
+const char* ComputerName(ComputerKind kind) { return kind == ComputerKind::Expert ? "expert" : "standard"; }
+
+// The 95 % Wilson score interval of a share of wins.
+std::string WilsonInterval(int wins, int games) {
+  constexpr double z = 1.959963984540054;
+  const double n = games, p = wins / n, z2 = z * z;
+  const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+  const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+  std::string text = "[";
+  text += Fixed(centre - half, 4);
+  text += ',';
+  text += Fixed(centre + half, 4);
+  text += ']';
+  return text;
+}
+
 int RunCount(const Words& args) {
-  CommandLine line(args, {"crib"}, {"variant", "starter"});
+  CommandLine line(args, {"crib"}, {"variant", "starter", "rules"});
   const int variant = Variant(line);
+  const RuleSet rules = Rules(line);
   const bool crib = line.Has("crib");
   std::set<std::pair<char, char>> seen;
   CardList starterList = ParseCards({line.Value("starter")}, seen);
   CardList hand = ParseCards(line.Plain(), seen);
   RequireCount(hand, crib ? 4 : variant - 2, crib ? "a crib" : "a hand of the " + std::to_string(variant) + "-card game");
-  const CardCode starter = starterList.cards[1];
 
-  // Counted as the show counts it: the starter in the slot after the cards.
-  const int count = hand.size + 1;
-  CardList counted = hand;
-  counted.cards[count] = starter;
-  counted.ranks[count] = starterList.ranks[1];
-  counted.values[count] = starterList.values[1];
   ShowBreakdown breakdown;
-  const Valuation value = CountHandUnits(count, counted.cards, counted.ranks, counted.values, crib, variant, &breakdown);
-  int points = RoundToPoints(value);
-  if (!crib)
-    for (int slot = 1; slot <= hand.size; ++slot)
-      if (hand.cards[slot].rank == kRankJack && hand.cards[slot].suit == starter.suit) {
-        points += 1;
-        breakdown[kJack] = 1;
-      }
-
-  std::cout << "{\"points\":" << points << ",\"value\":" << ValuationText(value)
+  const ShowScore show =
+      ScoreShow(hand.cards, hand.ranks, hand.values, hand.size, starterList.cards[1], crib, variant, rules, &breakdown);
+  std::cout << "{\"points\":" << show.points << ",\"value\":" << ValuationText(show.value)
             << ",\"fifteens\":" << int(breakdown[kFifteens]) << ",\"pairs\":" << int(breakdown[kPairs])
             << ",\"threes\":" << int(breakdown[kThrees]) << ",\"fours\":" << int(breakdown[kFours])
             << ",\"runs\":" << int(breakdown[kRuns]) << ",\"flush\":" << int(breakdown[kFlush])
@@ -159,15 +180,19 @@ int RunScorePlay(const Words& args) {
 }
 
 int RunSimulate(const Words& args) {
-  CommandLine line(args, {}, {"variant", "games", "seed"});
+  CommandLine line(args, {}, {"variant", "games", "seed", "rules", "seat1", "seat2"});
   if (!line.Plain().empty()) throw UsageError("unexpected argument \"" + line.Plain().front() + "\"");
-  const int variant = Variant(line);
+  SimulationSetup setup;
+  setup.cardsPerHand = Variant(line);
+  setup.rules = Rules(line);
+  setup.computer[1] = Computer(line, "seat1");
+  setup.computer[2] = Computer(line, "seat2");
   const int games = static_cast<int>(line.Integer("games", 1, 100000000));
   const std::uint32_t seed = line.Has("seed") ? static_cast<std::uint32_t>(line.Integer("seed", 0, 4294967295LL))
                                               : std::random_device{}();
   TableView silent;
   const auto begin = std::chrono::steady_clock::now();
-  const SimulationResult r = SimulateGames(variant, games, seed, silent);
+  const SimulationResult r = SimulateGames(setup, games, seed, silent);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   if (r.gamesNotFinished || r.gamesWithBadEnd) {
     std::cerr << "ruzaduvo-cli: " << r.gamesNotFinished << " games did not finish and " << r.gamesWithBadEnd
@@ -180,7 +205,12 @@ int RunSimulate(const Words& args) {
             << ",\"hands\":" << Fixed(r.points.hands / deals, 4) << ",\"crib\":" << Fixed(r.points.crib / deals, 4)
             << ",\"opening\":" << Fixed(r.points.opening / deals, 4)
             << ",\"heels\":" << Fixed(r.points.heels / deals, 4)
-            << "},\"games_per_second\":" << Fixed(seconds > 0 ? r.games / seconds : 0.0, 1) << "}\n";
+            << "},\"games_per_second\":" << Fixed(seconds > 0 ? r.games / seconds : 0.0, 1)
+            << ",\"rules\":" << Quoted(RulesName(setup.rules)) << ",\"seats\":["
+            << Quoted(ComputerName(setup.computer[1])) << "," << Quoted(ComputerName(setup.computer[2]))
+            << "],\"win_rate\":[" << Fixed(static_cast<double>(r.wins[1]) / r.games, 4) << ","
+            << Fixed(static_cast<double>(r.wins[2]) / r.games, 4) << "],\"win_rate_95\":["
+            << WilsonInterval(r.wins[1], r.games) << "," << WilsonInterval(r.wins[2], r.games) << "]}\n";
   return 0;
 }
 
@@ -188,12 +218,15 @@ int RunSimulate(const Words& args) {
 
 const std::vector<Command>& EngineCommands() {
   static const std::vector<Command> commands = {
-      {"count", "count --variant V [--crib] --starter CARD CARD...", RunCount},
+      {"count", "count --variant V [--crib] [--rules standard|game] --starter CARD CARD...", RunCount},
       {"value", "value --variant V CARD...", RunValue},
       {"discard", "discard --variant V CARD...", RunDiscard},
       {"play", "play --hand CARDS [--series CARDS]   (comma-separated, series in play order)", RunPlay},
       {"score-play", "score-play CARD...   (in play order)", RunScorePlay},
-      {"simulate", "simulate --variant V --games N [--seed S]", RunSimulate},
+      {"simulate",
+       "simulate --variant V --games N [--seed S] [--rules standard|game] [--seat1 standard|expert] "
+       "[--seat2 standard|expert]",
+       RunSimulate},
   };
   return commands;
 }

@@ -1,6 +1,7 @@
 #include "deal_cycle.h"
 
 #include "deck.h"
+#include "show_count.h"
 #include "text_buffer.h"
 
 namespace ruzaduvo::engine {
@@ -320,23 +321,9 @@ void DealCycle::ReturnPlayedCards() {
 // included, and scores it.
 int DealCycle::CountShow(int seat) {
   auto& s = state_;
-  CardRow cards = s.HandCards[seat];
-  ByteRow ranks = s.HandRanks[seat];
-  ByteRow values = s.HandValues[seat];
-  const int starterSlot = s.CardsPerHand - 1;
-  cards[starterSlot] = s.Starter;
-  ranks[starterSlot] = static_cast<std::uint8_t>(s.StarterRank);
-  values[starterSlot] = static_cast<std::uint8_t>(s.StarterValue);
-  const Valuation value = CountHandUnits(starterSlot, cards, ranks, values, false, s.CardsPerHand,
-                                         &s.LastBreakdown);
-  int points = RoundToPoints(value);
-  for (int slot = 1; slot <= 5 && slot < starterSlot; ++slot) {
-    const CardCode c = s.HandCards[seat][slot];
-    if (c.rank == kRankJack && c.suit == s.Starter.suit) {
-      points += 1;
-      s.LastBreakdown[kJack] = 1;
-    }
-  }
+  const int points = ScoreShow(s.HandCards[seat], s.HandRanks[seat], s.HandValues[seat], s.CardsPerHand - 2,
+                               s.Starter, false, s.CardsPerHand, s.CountingRules(), &s.LastBreakdown)
+                         .points;
   s.HandPoints[seat] = points;
   Score(seat, points);
   tally_.hands += points;
@@ -400,15 +387,10 @@ bool DealCycle::ShowCrib(bool announce) {
   for (int k = 1; k <= 4; ++k) view_.DrawCribCard(k, s.CribCards[k], true);
   view_.PlayEffect("WPrik_2");
 
-  // The crib scores no point for the jack of the starter's suit.
-  CardRow cards = s.CribCards;
-  ByteRow ranks = s.CribRanks;
-  ByteRow values = s.CribValues;
-  cards[5] = s.Starter;
-  ranks[5] = static_cast<std::uint8_t>(s.StarterRank);
-  values[5] = static_cast<std::uint8_t>(s.StarterValue);
-  const int points =
-      RoundToPoints(CountHandUnits(5, cards, ranks, values, true, s.CardsPerHand, &s.LastBreakdown));
+  // By the game's rules the crib scores no point for the jack of the starter's suit.
+  const int points = ScoreShow(s.CribCards, s.CribRanks, s.CribValues, 4, s.Starter, true, s.CardsPerHand,
+                               s.CountingRules(), &s.LastBreakdown)
+                         .points;
   s.CribPoints[s.Dealer] = points;
   Score(s.Dealer, points);
   tally_.crib += points;

@@ -9,6 +9,7 @@
 
 #include "card.h"
 #include "hand_count.h"
+#include "options.h"
 
 namespace ruzaduvo::engine {
 
@@ -90,6 +91,11 @@ struct GameState {
   std::array<std::string, 3> PlayerNames{"", "PC", ""};
   int PlayerSlot = 1;
 
+  // A game against the computer may count by the standard rules and give a
+  // seat to the expert computer; network games ignore both.
+  RuleSet Rules = RuleSet::Game;
+  std::array<ComputerKind, 3> Computer{};  // by seat
+
   // Network state the steps consult.
   TableMode Mode = TableMode::Local;
   bool GuestWaiting = false;      // a LAN guest that has not yet received the first deal
@@ -98,6 +104,10 @@ struct GameState {
   int Target() const { return GameTarget(CardsPerHand); }
   int RunningCount() const;
   bool IsNetwork() const { return Mode != TableMode::Local; }
+  RuleSet CountingRules() const { return IsNetwork() ? RuleSet::Game : Rules; }
+  ComputerKind ComputerFor(int seat) const {
+    return IsNetwork() || seat < 1 || seat > 2 ? ComputerKind::Standard : Computer[seat];
+  }
   bool IsTournament() const { return Mode == TableMode::TourSeat1 || Mode == TableMode::TourSeat2; }
   // The machine that drives the shared steps (opening, starter, shows, next
   // deal): the computer game, the LAN host or tournament seat 1.

@@ -49,10 +49,25 @@ void CountFlush(int count, int longest, bool crib, int variant, int& points, Val
   }
 }
 
+// Standard flush: every card of one suit; otherwise, in a hand, every card but
+// the starter. No valuation terms.
+int StandardFlush(const int* suitCount, int count, bool crib, int starterSuit) {
+  if (starterSuit < 0) {
+    for (int s = 0; s < 4; ++s)
+      if (suitCount[s] == count) return count;
+    return 0;
+  }
+  if (suitCount[starterSuit] == count) return count;
+  if (crib) return 0;
+  for (int s = 0; s < 4; ++s)
+    if (s != starterSuit && suitCount[s] == count - 1) return count - 1;
+  return 0;
+}
+
 }  // namespace
 
 Valuation CountSorted(const CountedCard* c, int count, bool crib, int variant,
-                      ShowBreakdown* breakdown) {
+                      ShowBreakdown* breakdown, FlushRule flushRule) {
   // How many cards hold each rank, and the set of ranks present as bits.
   std::uint8_t held[16] = {};
   unsigned ranks = 0;
@@ -103,7 +118,8 @@ Valuation CountSorted(const CountedCard* c, int count, bool crib, int variant,
   const int longestSuit = std::max(std::max(suitCount[0], suitCount[1]), std::max(suitCount[2], suitCount[3]));
   int flush = 0;
   Valuation terms = 0;
-  CountFlush(count, longestSuit, crib, variant, flush, terms);
+  if (flushRule.rules == RuleSet::Standard) flush = StandardFlush(suitCount, count, crib, flushRule.starterSuit);
+  else CountFlush(count, longestSuit, crib, variant, flush, terms);
 
   if (count <= 5) {
     if (runs == 0) {
@@ -137,7 +153,8 @@ Valuation CountSorted(const CountedCard* c, int count, bool crib, int variant,
 }
 
 Valuation CountHandUnits(int count, const CardRow& cards, const ByteRow& ranks,
-                         const ByteRow& values, bool crib, int variant, ShowBreakdown* breakdown) {
+                         const ByteRow& values, bool crib, int variant, ShowBreakdown* breakdown,
+                         FlushRule flush) {
   // The sort by rank of a private copy (stable, so equal ranks keep slot order).
   CountedCard sorted[kSortedSlots];
   int n = 0;
@@ -155,7 +172,7 @@ Valuation CountHandUnits(int count, const CardRow& cards, const ByteRow& ranks,
   if (n < count) count = n;  // fewer real cards than asked for: count what is there
   if (count > kMaxCounted) count = kMaxCounted;
   if (count <= 0) return 0;
-  return CountSorted(sorted, count, crib, variant, breakdown);
+  return CountSorted(sorted, count, crib, variant, breakdown, flush);
 }
 
 double CountHand(int count, const CardRow& cards, const ByteRow& ranks, ShowBreakdown& breakdown,

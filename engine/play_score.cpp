@@ -17,8 +17,11 @@ int SeriesCount(const CardRow& cards, const ByteRow& values) {
 }
 
 PlayScore ScorePlay(const CardRow& cards, const ByteRow& ranks, const ByteRow& values) {
+  return ScoreSeries(ranks.data(), values.data(), SeriesLength(cards));
+}
+
+PlayScore ScoreSeries(const std::uint8_t* ranks, const std::uint8_t* values, int n) {
   PlayScore score;
-  const int n = SeriesLength(cards);
   if (n <= 1) return score;
 
   // Pairs, threes and fours of the last cards.

@@ -43,6 +43,10 @@ struct PlayScore {
 // slots 1..n) for its newest card. Reads only the rows it is given.
 PlayScore ScorePlay(const CardRow& cards, const ByteRow& ranks, const ByteRow& values);
 
+// The same for a series of n cards whose rank numbers and counting values are
+// ranks[1..n] and values[1..n], for the computer's look-ahead.
+PlayScore ScoreSeries(const std::uint8_t* ranks, const std::uint8_t* values, int n);
+
 // The running count: the sum of the counting values of the series.
 int SeriesCount(const CardRow& cards, const ByteRow& values);
 

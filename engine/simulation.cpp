@@ -54,9 +54,17 @@ bool PlayOneGame(DealCycle& cycle, GameState& s, SimulationResult& result) {
 }
 
 SimulationResult SimulateGames(int cardsPerHand, int games, std::uint32_t seed, TableView& view) {
+  SimulationSetup setup;
+  setup.cardsPerHand = cardsPerHand;
+  return SimulateGames(setup, games, seed, view);
+}
+
+SimulationResult SimulateGames(const SimulationSetup& setup, int games, std::uint32_t seed, TableView& view) {
   SimulationResult result;
   GameState state;
-  state.CardsPerHand = cardsPerHand;
+  state.CardsPerHand = setup.cardsPerHand;
+  state.Rules = setup.rules;
+  state.Computer = setup.computer;
   state.PlayerNames[2] = "PC 2";
   EnglishWords words;
   DealCycle cycle(state, view, words);

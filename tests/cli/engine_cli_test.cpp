@@ -18,6 +18,14 @@ TEST(EngineCli, AnswersEachCommandWithOneJsonLine) {
        R"({"points":6,"value":6.01115,"fifteens":6,"pairs":0,"threes":0,"fours":0,"runs":0,"flush":0,"jack":0})"},
       {"count --variant 5 --starter qs 2h 4h 6h",
        R"({"points":3,"value":3.00218,"fifteens":0,"pairs":0,"threes":0,"fours":0,"runs":0,"flush":3,"jack":0})"},
+      // The standard rules: the crib's jack of the starter's suit scores, and
+      // two hearts of a 3-card hand make no flush with a heart starter.
+      {"count --variant 6 --crib --rules standard --starter 5S JS AH 9S QC",
+       R"({"points":7,"value":6.01115,"fifteens":6,"pairs":0,"threes":0,"fours":0,"runs":0,"flush":0,"jack":1})"},
+      {"count --variant 5 --rules standard --starter qh 2h 4h 8c",
+       R"({"points":0,"value":0.00116,"fifteens":0,"pairs":0,"threes":0,"fours":0,"runs":0,"flush":0,"jack":0})"},
+      {"count --variant 5 --rules game --starter qh 2h 4h 8c",
+       R"({"points":3,"value":3.00116,"fifteens":0,"pairs":0,"threes":0,"fours":0,"runs":0,"flush":3,"jack":0})"},
       {"value --variant 6 5H QH 5C JS", R"({"value":10.0101})"},
       {"discard --variant 6 5H QH 5C KC 10D JS", R"({"discard":["KC","10D"],"score":10.0101})"},
       {"discard --variant 7 TH JH QH KH AS 2S 3S", R"({"discard":["10H","AS"],"score":9.01015})"},
@@ -55,6 +63,9 @@ TEST(EngineCli, RefusesBadInputWithExitCodeTwo) {
       {"simulate --variant 6 --games 0", "--games must be"},
       {"simulate --variant 6 --games many", "--games must be"},
       {"simulate --variant 6 --games 3 --seed", "needs a value"},
+      {"simulate --variant 6 --games 3 --rules house", "--rules must be standard or game"},
+      {"simulate --variant 6 --games 3 --seat2 master", "--seat2 must be standard or expert"},
+      {"count --variant 6 --rules --starter 5C 5H 5D 5S JC", "--rules must be standard or game"},
       {"count --variant 6 --bogus --starter 5C 5H 5D 5S JC", "unknown option --bogus"},
       {"shuffle", "unknown command"},
   };
@@ -74,6 +85,18 @@ TEST(EngineCli, SimulatesWholeGamesWithPlausibleFigures) {
   EXPECT_NE(r.out.find("\"games_per_second\":"), std::string::npos);
   EXPECT_EQ(RunCli("simulate --variant 5 --games 50 --seed 3").out.substr(0, 60), r.out.substr(0, 60))
       << "the same seed replays the same games";
+}
+
+TEST(EngineCli, SimulatesTheExpertByEitherRulesWithTheWinRates) {
+  const CliResult r = RunCli("simulate --variant 5 --games 40 --seed 3 --rules standard --seat1 expert");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("{\"games\":40,\"deals\":", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\"rules\":\"standard\",\"seats\":[\"expert\",\"standard\"],\"win_rate\":[0."), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\"win_rate_95\":[["), std::string::npos) << r.out;
+  // Without the options: the game's rules and the standard computer on both seats.
+  EXPECT_NE(RunCli("simulate --variant 5 --games 4 --seed 3").out.find("\"rules\":\"game\",\"seats\":[\"standard\",\"standard\"]"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -19,8 +19,11 @@ void ExpectConsistent(const GameState& s, const std::string& where) {
 
 // Drives whole games through the step routines, the computer choosing for
 // both seats, and checks every step.
-void PlayGames(int variant, int games, std::uint32_t seed) {
+void PlayGames(int variant, int games, std::uint32_t seed, RuleSet rules = RuleSet::Game,
+               std::array<ComputerKind, 3> computer = {}) {
   Table t(variant);
+  t.state.Rules = rules;
+  t.state.Computer = computer;
   t.cycle.SeedShuffle(seed);
   for (int g = 1; g <= games; ++g) {
     const std::string game = "variant " + std::to_string(variant) + " game " + std::to_string(g);
@@ -66,6 +69,13 @@ void PlayGames(int variant, int games, std::uint32_t seed) {
 TEST(WholeGame, FiveCardGamesToSixtyOne) { PlayGames(5, 40, 5); }
 TEST(WholeGame, SixCardGamesToOneTwentyOne) { PlayGames(6, 40, 6); }
 TEST(WholeGame, SevenCardGamesToOneFiftyOne) { PlayGames(7, 40, 7); }
+
+TEST(WholeGame, TheExpertComputerOnEitherSeatByEitherRules) {
+  constexpr ComputerKind kStandard = ComputerKind::Standard, kExpert = ComputerKind::Expert;
+  PlayGames(5, 10, 8, RuleSet::Standard, {kStandard, kExpert, kStandard});
+  PlayGames(6, 10, 9, RuleSet::Game, {kStandard, kStandard, kExpert});
+  PlayGames(7, 6, 10, RuleSet::Standard, {kStandard, kExpert, kExpert});
+}
 
 TEST(Simulation, SameSeedSameGamesAndPlausibleFigures) {
   TableView silent;
