@@ -11,8 +11,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "words/dialog_kit.h"
 #include "settings/options_pages.h"
+#include "words/dialog_kit.h"
+#include "words/game_choice_texts.h"
 
 namespace ruzaduvo::settings {
 
@@ -41,20 +42,49 @@ GamePage::GamePage(OptionsContext& context, QWidget* parent) : OptionsPage(conte
     box->addWidget(cards_[i]);
     BindChoice(cards_[i], &Settings::CardsPerHand, 5 + i, &OptionsListener::onVariantChanged);
   }
+  // Games against the computer: which computer, which counting rules.
+  const char* const computerNames[2] = {"ComputerStandard", "ComputerExpert"};
+  const char* const ruleNames[2] = {"CountingGame", "CountingStandard"};
+  computerGroup_ = new QGroupBox(this);
+  countingGroup_ = new QGroupBox(this);
+  auto* computerBox = new QVBoxLayout(computerGroup_);
+  auto* countingBox = new QVBoxLayout(countingGroup_);
+  for (int i = 0; i < 2; ++i) {
+    computer_[i] = new QRadioButton(computerGroup_);
+    computer_[i]->setObjectName(computerNames[i]);
+    computerBox->addWidget(computer_[i]);
+    BindChoice(computer_[i], &Settings::Computer, i, nullptr);
+    counting_[i] = new QRadioButton(countingGroup_);
+    counting_[i]->setObjectName(ruleNames[i]);
+    countingBox->addWidget(counting_[i]);
+    BindChoice(counting_[i], &Settings::Rules, i, nullptr);
+  }
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(rules_);
+  layout->addWidget(computerGroup_);
+  layout->addWidget(countingGroup_);
   layout->addStretch();
 }
 
 void GamePage::Refresh() {
   OptionsPage::Refresh();
   cards_[std::clamp(ctx_.Values().CardsPerHand, 5, 7) - 5]->setChecked(true);
+  computer_[ctx_.Values().Computer == 1 ? 1 : 0]->setChecked(true);
+  counting_[ctx_.Values().Rules == 1 ? 1 : 0]->setChecked(true);
 }
 
 void GamePage::ApplyLanguage() {
   OptionsPage::ApplyLanguage();
   rules_->setTitle(Word("Rules", ctx_.Language()));
   for (int i = 0; i < 3; ++i) cards_[i]->setText(Word(QString("%1 cards").arg(5 + i).toStdString(), ctx_.Language()));
+  const words::Language language = words::Language::FromIndex(ctx_.Language());
+  auto text = [&](words::ChoiceText t) { return QString::fromUtf8(words::Text(t, language)); };
+  computerGroup_->setTitle(text(words::ChoiceText::ComputerGroup));
+  computer_[0]->setText(text(words::ChoiceText::StandardComputer));
+  computer_[1]->setText(text(words::ChoiceText::ExpertComputer));
+  countingGroup_->setTitle(text(words::ChoiceText::RulesGroup));
+  counting_[0]->setText(text(words::ChoiceText::GameRules));
+  counting_[1]->setText(text(words::ChoiceText::StandardRules));
 }
 
 FontsPage::FontsPage(OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {

@@ -70,6 +70,9 @@ class GamePage : public OptionsPage {
  private:
   QGroupBox* rules_;
   QRadioButton* cards_[3];
+  QGroupBox *computerGroup_, *countingGroup_;  // games against the computer
+  QRadioButton* computer_[2];                  // standard, expert
+  QRadioButton* counting_[2];                  // the game's rules, the standard rules
 };
 
 class FontsPage : public OptionsPage {

@@ -18,6 +18,8 @@ constexpr std::array<const char*, 10> kHeaders = {
     "<# General>", "<# Cards>",      "<# Decks>",          "<# Individual>",    "<# Fonts>",
     "<# IP & Port>", "<# Background>", "<# Name Of Player>", "<# World Top Ten>", "<# Save Games as GIF>"};
 
+constexpr char kGameChoicesHeader[] = "<# Computer & Rules>";
+
 constexpr char kSaveGifOn = '\xE8';   // "и"
 constexpr char kSaveGifOff = '\xEB';  // "л"
 
@@ -216,20 +218,34 @@ std::vector<std::string> SettingsLines(const Settings& s) {
   lines.push_back(std::string(1, s.SaveGif ? kSaveGifOn : kSaveGifOff));
   lines.push_back(std::to_string(s.GifWhat));
   lines.push_back(std::to_string(s.GifDelay));
+  lines.push_back(kGameChoicesHeader);
+  lines.push_back(std::string{Digit(s.Computer), Digit(s.Rules)});
   return lines;
 }
 
-Settings ParseSettings(std::string_view bytes) {
-  Settings s = DefaultSettings();
-  std::vector<std::string> lines = common::SplitLines(bytes);
-  if (lines.size() < static_cast<std::size_t>(kSettingsLineCount)) return s;  // a short file is not used
-  lines.resize(kSettingsLineCount);
+namespace {
+
+// Line 37 under its header, read whatever became of the lines before it: the
+// computer, then the rules; a position that is not 0 or 1 keeps its default.
+void ReadGameChoices(const std::vector<std::string>& lines, Settings& s) {
+  if (lines.size() < static_cast<std::size_t>(kSettingsLineCount)) return;
+  if (lines[kSettingsLineCount - 2] != kGameChoicesHeader) return;
+  const std::string& line = lines[kSettingsLineCount - 1];
+  auto digit = [&](std::size_t position, int& target) {
+    if (position < line.size() && (line[position] == '0' || line[position] == '1')) target = line[position] - '0';
+  };
+  digit(0, s.Computer);
+  digit(1, s.Rules);
+}
+
+// Lines 1..35; a damaged line may end the reading early.
+void ReadKnownLines(const std::vector<std::string>& lines, Settings& s) {
   auto line = [&](int number) -> const std::string& { return lines[number - 1]; };
 
   ReadFlags(line(2), s);
   SetInt(s.CardSet, line(4), 0, 47);
 
-  if (line(6).size() < 3) return s;
+  if (line(6).size() < 3) return;
   SetInt(s.BackSet, std::string_view(line(6)).substr(0, 2), 0, 12);
   s.BackAlwaysOne = line(6)[2] == '1';
 
@@ -239,7 +255,7 @@ Settings ParseSettings(std::string_view bytes) {
   // characters) ends the reading there.
   for (int number = 10; number <= 30; ++number) {
     const std::string& text = line(number);
-    if (text.size() < (number <= 13 ? 2u : 1u)) return s;
+    if (text.size() < (number <= 13 ? 2u : 1u)) return;
     switch (number) {
       case 10: SetText(s.DecorFont, text); break;
       case 11: SetText(s.SerifFont, text); break;
@@ -274,6 +290,16 @@ Settings ParseSettings(std::string_view bytes) {
   s.SaveGif = line(33) == std::string(1, kSaveGifOn);
   SetInt(s.GifWhat, line(34), 1, 2);
   SetInt(s.GifDelay, line(35), 10, 5000);
+}
+
+}  // namespace
+
+Settings ParseSettings(std::string_view bytes) {
+  Settings s = DefaultSettings();
+  const std::vector<std::string> lines = common::SplitLines(bytes);
+  if (lines.size() < static_cast<std::size_t>(kKnownLineCount)) return s;  // a short file is not used
+  ReadKnownLines(lines, s);
+  ReadGameChoices(lines, s);
   return s;
 }
 

@@ -1,6 +1,8 @@
-// The settings file "Ruzaduvo.ini": 35 lines of Windows-1251 text beside the
+// The settings file "Ruzaduvo.ini": 37 lines of Windows-1251 text beside the
 // program, read once at start-up and written back at start-up and at exit.
-// In memory every text is UTF-8.
+// The first 35 lines are the file every version reads; the two after them
+// (the computer and the rules of games against it) are ignored by a version
+// that reads only those. In memory every text is UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +16,8 @@
 namespace ruzaduvo::settings {
 
 inline constexpr char kSettingsFileName[] = "Ruzaduvo.ini";
-inline constexpr int kSettingsLineCount = 35;
+inline constexpr int kSettingsLineCount = 37;
+inline constexpr int kKnownLineCount = 35;  // what every version reads; a shorter file is not used
 inline constexpr int kLanguageCount = 10;
 
 // The built-in service addresses, kept enciphered; each has its own key.
@@ -84,6 +87,11 @@ struct Settings {
   bool SaveGif = false;
   int GifWhat = 1;      // 1 main window, 2 whole screen
   int GifDelay = 1000;  // 10..5000 ms
+
+  // Lines 36 and 37: games against the computer. A file without them (an
+  // older program's) reads the plain computer and the game's own rules.
+  int Computer = 0;  // 0 the standard computer, 1 the expert
+  int Rules = 0;     // 0 the game's own rules, 1 the standard rules
 };
 
 // True when a font name survives the file unchanged: every character is in
@@ -99,7 +107,7 @@ void SetDialogDesignNumber(Settings& settings, int design);
 // Every setting at its default, the service addresses deciphered.
 Settings DefaultSettings();
 
-// The 35 lines (Windows-1251 bytes, no line breaks) that WriteSettings stores.
+// The 37 lines (Windows-1251 bytes, no line breaks) that WriteSettings stores.
 std::vector<std::string> SettingsLines(const Settings& settings);
 
 // The settings from the file's bytes: defaults where the file is short,

@@ -72,6 +72,7 @@ void TablePainter::LayOutTable() {
   rows_ = {};
   previousRows_ = {};
   rowCounts_ = {};
+  outlined_ = {};
   played_ = {};
   crib_ = {};
   runningCount_ = -1;
@@ -140,15 +141,38 @@ void TablePainter::DrawHand(int seat, bool faceUp) {
   rows_[seat] = LayOutHandRow(0, layout_.AreaRect(area).width(), count, art_.CardWidth());
   rowCounts_[seat] = count;
   rowCards_[seat] = state_.HandCards[seat];
-  const bool open = seat == 2 || faceUp || state_.RevealOpponent;
+  rowOpen_[seat] = seat == 2 || faceUp || state_.RevealOpponent;
+  outlined_[seat] = {};
+  RenderHand(seat);
+}
+
+void TablePainter::OutlineHandCards(int seat, std::array<int, 2> marked) {
+  if (seat != 1 && seat != 2) return;
+  outlined_[seat] = marked;
+  RenderHand(seat);
+}
+
+void TablePainter::RenderHand(int seat) {
+  const Area area = seat == 1 ? Area::Hand1 : Area::Hand2;
   QImage image = BeginArea(area);
   {
     QPainter p(&image);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= rowCounts_[seat]; ++i) {
       const CardCode card = rowCards_[seat][i];
       if (card.IsEmpty()) continue;
-      DrawCard(p, rows_[seat][i], 0, card, open);
+      DrawCard(p, rows_[seat][i], 0, card, rowOpen_[seat]);
+    }
+    // The outline sits on the card's edge, thick enough to see at the
+    // smallest window size.
+    p.setRenderHint(QPainter::Antialiasing);
+    const int width = std::max(3, layout_.S(4));
+    p.setPen(QPen(QColor(255, 215, 0), width));
+    p.setBrush(Qt::NoBrush);
+    for (int slot : outlined_[seat]) {
+      if (slot < 1 || slot > rowCounts_[seat]) continue;
+      const QRect card(rows_[seat][slot], 0, art_.CardWidth(), art_.CardHeight());
+      p.drawRoundedRect(QRectF(card).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0), width, width);
     }
   }
   Commit(area, std::move(image));
@@ -235,9 +259,39 @@ void TablePainter::RenderStol() {
       p.drawText(S(70), y + p.fontMetrics().ascent(), Word(labels[i]));
       TextRightAligned(p, values[i], S(240), y);
     }
+    RenderCadence(p, b);
   }
   p.end();
   Commit(Area::Stol, std::move(image));
+}
+
+// Under the panel, left of the crib: one line, or two when one would need
+// too small a font.
+void TablePainter::RenderCadence(QPainter& p, const engine::ShowBreakdown& breakdown) const {
+  if (!cadence_) return;
+  const QString text = cadence_(breakdown);
+  if (text.isEmpty()) return;
+  const QRect box(layout_.S(4), layout_.S(178), layout_.S(306), layout_.S(22));
+  const QRect twoLines(box.left(), box.bottom() - layout_.S(30), box.width(), layout_.S(30) + 1);
+  QFont font;
+  QRect target = box;
+  int flags = Qt::AlignCenter;
+  for (int size : {14, 13, 12, 11, 10, 9, 8}) {
+    font = RoleFont(FontRole::Serif, size, true);
+    if (QFontMetrics(font).horizontalAdvance(text) <= box.width()) break;
+    if (size <= 11) {
+      // Two lines of the same size rather than a tiny one.
+      const QRect needed = QFontMetrics(font).boundingRect(twoLines, Qt::AlignCenter | Qt::TextWordWrap, text);
+      target = twoLines;
+      flags = Qt::AlignCenter | Qt::TextWordWrap;
+      if (needed.height() <= twoLines.height()) break;
+    }
+  }
+  p.setFont(font);
+  p.setPen(ShadowColour(QColor(255, 255, 0)));
+  p.drawText(target.translated(1, 1), flags, text);
+  p.setPen(QColor(255, 255, 0));
+  p.drawText(target, flags, text);
 }
 
 // ------------------------------------------------------------ score panels

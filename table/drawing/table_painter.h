@@ -33,6 +33,8 @@ class TablePainter {
   // Called with the window rectangle that changed.
   void SetChangedHandler(std::function<void(const QRect&)> handler) { changed_ = std::move(handler); }
   void SetWords(std::function<QString(const char*)> words) { words_ = std::move(words); }
+  // The show as players say it, written under the breakdown panel.
+  void SetCadence(std::function<QString(const engine::ShowBreakdown&)> cadence) { cadence_ = std::move(cadence); }
   void SetFonts(const FontRoles& fonts) { fonts_ = fonts; }
   const FontRoles& Fonts() const { return fonts_; }
 
@@ -48,6 +50,11 @@ class TablePainter {
 
   // The drawing routines the deal cycle calls.
   void DrawHand(int seat, bool faceUp);
+  // Outlines cards of the bottom hand (slots 1..count; 0 skipped) over the
+  // hand as last drawn, a hint that changes nothing; the next DrawHand of the
+  // seat takes the outlines away.
+  void OutlineHandCards(int seat, std::array<int, 2> marked);
+  std::array<int, 2> OutlinedCards(int seat) const { return seat == 1 || seat == 2 ? outlined_[seat] : std::array<int, 2>{}; }
   void DrawDeck(bool showStarter, engine::CardCode starter);
   void ClearTable();
   void DrawPlayedCard(int position, engine::CardCode card);
@@ -109,7 +116,9 @@ class TablePainter {
   void Commit(Area area, QImage image);
   void DrawCard(QPainter& p, int x, int y, engine::CardCode card, bool faceUp) const;
   const QImage& PreparedCard(engine::CardCode card, bool faceUp) const;
+  void RenderHand(int seat);
   void RenderStol();
+  void RenderCadence(QPainter& p, const engine::ShowBreakdown& breakdown) const;
   void RenderPanel(int seat);
   void RenderMemo();
   QFont RoleFont(FontRole role, int designSize, bool bold = false) const;
@@ -120,6 +129,7 @@ class TablePainter {
   const engine::GameState& state_;
   std::function<void(const QRect&)> changed_;
   std::function<QString(const char*)> words_;
+  std::function<QString(const engine::ShowBreakdown&)> cadence_;
   FontRoles fonts_;
   TableLayout layout_;
   bool visible_ = false;
@@ -129,6 +139,8 @@ class TablePainter {
   std::array<RowPlaces, 3> previousRows_{};
   std::array<int, 3> rowCounts_{};
   std::array<engine::CardRow, 3> rowCards_{};
+  std::array<bool, 3> rowOpen_{};
+  std::array<std::array<int, 2>, 3> outlined_{};
 
   std::array<engine::CardCode, 11> played_{};
   std::array<CribPlace, 5> crib_{};

@@ -27,11 +27,14 @@
 #include "table/window/demo_player.h"
 #include "table/window/online_game_flow.h"
 #include "table/window/chat_news_demo.h"
+#include "table/window/game_choices.h"
 #include "table/window/window_extras.h"
 #include "table/window/tour_game.h"
 #include "online/tour_client_frames.h"
 #include "table/window/window_options.h"
 #include "words/dialog_kit.h"
+#include "words/game_choice_texts.h"
+#include "words/show_cadence.h"
 #include "lan/state_digest.h"
 #include "table/window/lan_game.h"
 #include "table/window/messages.h"
@@ -124,6 +127,9 @@ TForm1::TForm1(WindowOptions options)
                                   "DejaVu, Liberation, Droid Sans Fallback, Noto Color Emoji.\nVoices: eSpeak NG."),
          Word("About"));
   });
+  MHint = PopupMenu1->addAction(QString(), this, &TForm1::HintClick);
+  MHint->setShortcut(QKeySequence(Qt::Key_H));
+  MHint->setEnabled(false);
   PopupMenu1->addSeparator();
   MRadio = PopupMenu1->addAction(QString());
   MChat = PopupMenu1->addAction(QString());
@@ -178,6 +184,8 @@ TForm1::TForm1(WindowOptions options)
   chatSend_->installEventFilter(this);
   painter_.SetChangedHandler([this](const QRect& r) { update(r); });
   painter_.SetWords([](const char* english) { return Word(english); });
+  painter_.SetCadence(
+      [](const engine::ShowBreakdown& b) { return Utf8(words::ShowCadence(b, UiLanguage())); });
 
   menu_ = std::make_unique<MenuScreen>(*this);
   menu_->onPlayer = [this](int slot) { PlayerClick(slot); };
@@ -505,6 +513,7 @@ void TForm1::StartGame(int slot, const QString& name, const QString& password, b
                                                      : engine::TableMode::LanGuest;
   cycle_->SetPeerLink(lan ? lan_->Link() : nullptr);
   state_.CardsPerHand = settings_.CardsPerHand;
+  ApplyGameChoices(settings_, state_);
   if (slot >= 1 && slot <= records::kRecordCount) {
     record_ = records::LoadCounters(slot, PlayerLines(), state_);
   } else if (slot == engine::kSlotAccount) {
@@ -838,6 +847,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
 
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
   if (introShowing_) Image1Click();
+  else if (event->key() == Qt::Key_H && !event->isAutoRepeat() && HintAvailable()) HintClick();
   else QWidget::keyReleaseEvent(event);
 }
 
@@ -845,6 +855,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
   const QPoint p = event->pos();
   if (introShowing_) return;
   if (painter_.InHandRow(1, p) || painter_.InHandRow(2, p) || painter_.OverTableOrDeck(p)) return;
+  MHint->setEnabled(HintAvailable());
   PopupMenu1->popup(event->globalPos());
 }
 
@@ -907,6 +918,7 @@ void TForm1::ApplyLanguage() {
   ChangeName->setText(Word("To change a name"));
   MSpeed->setText(Word("Speed"));
   Help->setText(Word("Help"));
+  MHint->setText(Utf8(words::Text(words::ChoiceText::Hint, UiLanguage())));
   About->setText(Word("About"));
   MRadio->setText(Word("Radio"));
   MChat->setText(Word("Chat"));

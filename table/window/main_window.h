@@ -99,6 +99,7 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   TMoxCardsButton* Button8 = nullptr;  // the exit button
   QMenu* PopupMenu1 = nullptr;
   QAction *GenCount, *Quit, *ChangeName, *MSpeed, *Help, *About, *MRadio, *MChat;
+  QAction* MHint = nullptr;  // the expert's advice, in games against the computer
 
   // Handlers (public so that tests and the demo reach them as a click does).
   void Image1Click();  // leave the title screen
@@ -145,6 +146,11 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   void BHistoryClick();
   void MSpeedClick();
   void HelpClick();
+  // The expert's advice for the player's next step (the menu item and the key
+  // H): cards outlined in the bottom hand, the rest in the player's bubble.
+  // Plays nothing and changes no game state.
+  void HintClick();
+  bool HintAvailable() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -84,7 +84,7 @@ TEST_P(DemoGames, LeavesTheRecordHistoryAndSettingsOfTheGamesPlayed) {
   }
   EXPECT_EQ(found, 1);
 
-  // The settings file has its 35 lines and keeps the variant of the run.
+  // The settings file has all its lines and keeps the variant of the run.
   const std::string ini = ReadAll(home_ / settings::kSettingsFileName);
   EXPECT_EQ(common::SplitLines(ini).size(), static_cast<std::size_t>(settings::kSettingsLineCount));
   EXPECT_EQ(settings::ParseSettings(ini).CardsPerHand, GetParam());

@@ -108,6 +108,26 @@ TEST_F(OptionsDialog, EveryControlWritesItsSettingAtOnce) {
   EXPECT_TRUE(messages_.empty());
 }
 
+// The computer and the rules of games against it take effect when the next
+// game starts: stored at once, nothing announced.
+TEST_F(OptionsDialog, TheComputerAndTheRulesAreStoredForTheNextGame) {
+  auto dialog = Open();
+  EXPECT_TRUE(Control<QRadioButton>(*dialog, "ComputerStandard")->isChecked());
+  EXPECT_TRUE(Control<QRadioButton>(*dialog, "CountingGame")->isChecked());
+  Click(*dialog, "ComputerExpert");
+  Click(*dialog, "CountingStandard");
+  EXPECT_EQ(Reread().Computer, 1);
+  EXPECT_EQ(Reread().Rules, 1);
+  Click(*dialog, "ComputerStandard");
+  EXPECT_EQ(Reread().Computer, 0);
+  EXPECT_EQ(Reread().Rules, 1);
+  EXPECT_TRUE(messages_.empty());
+  // A dialog opened on these settings shows them.
+  auto again = Open();
+  EXPECT_TRUE(Control<QRadioButton>(*again, "ComputerStandard")->isChecked());
+  EXPECT_TRUE(Control<QRadioButton>(*again, "CountingStandard")->isChecked());
+}
+
 TEST_F(OptionsDialog, SaveGamesPageStoresItsControlsAtTheSmallWindow) {
   auto dialog = Open();
   Click(*dialog, "CheckSaveGif");

@@ -19,7 +19,7 @@ Settings ParseLines(const std::vector<std::string>& lines) { return ParseSetting
 
 TEST(SettingsFile, DefaultsMakeTheKnownFile) {
   const std::vector<std::string> lines = DefaultLines();
-  ASSERT_EQ(lines.size(), 35u);
+  ASSERT_EQ(lines.size(), 37u);
   EXPECT_EQ(lines[1], "011110141RL010020000");
   EXPECT_EQ(lines[3], "0");
   EXPECT_EQ(lines[5], "000");
@@ -31,6 +31,65 @@ TEST(SettingsFile, DefaultsMakeTheKnownFile) {
   EXPECT_EQ(lines[27], "1-001");
   EXPECT_EQ(lines[32], "\xEB");
   EXPECT_EQ(lines[34], "1000");
+  EXPECT_EQ(lines[35], "<# Computer & Rules>");
+  EXPECT_EQ(lines[36], "00");
+}
+
+// The computer and the rules of games against it live in two lines after the
+// 35 that every version reads: an older program's file reads the standard
+// computer and the game's rules, and an older program reading this file finds
+// its 35 lines as it would have written them.
+TEST(SettingsFile, TheGameChoicesFollowTheLinesEveryVersionReads) {
+  Settings s = DefaultSettings();
+  s.LanguageIndex = 2;
+  s.Computer = 1;
+  s.Rules = 1;
+  std::vector<std::string> lines = SettingsLines(s);
+  EXPECT_EQ(lines[36], "11");
+  const Settings back = ParseLines(lines);
+  EXPECT_EQ(back.Computer, 1);
+  EXPECT_EQ(back.Rules, 1);
+  EXPECT_EQ(back.LanguageIndex, 2);
+
+  Settings plain = s;
+  plain.Computer = plain.Rules = 0;
+  const std::vector<std::string> older(lines.begin(), lines.begin() + kKnownLineCount);
+  std::vector<std::string> plainLines = SettingsLines(plain);
+  plainLines.resize(kKnownLineCount);
+  EXPECT_EQ(older, plainLines);
+  const Settings fromOlder = ParseLines(older);
+  EXPECT_EQ(fromOlder.Computer, 0);
+  EXPECT_EQ(fromOlder.Rules, 0);
+  EXPECT_EQ(fromOlder.LanguageIndex, 2);  // the older file is read whole
+}
+
+TEST(SettingsFile, DamagedGameChoicesKeepTheirDefaults) {
+  const struct {
+    const char* header;
+    const char* line;
+    int computer, rules;
+  } cases[] = {
+      {"<# Computer & Rules>", "10", 1, 0},
+      {"<# Computer & Rules>", "01", 0, 1},
+      {"<# Computer & Rules>", "1", 1, 0},    // the rules' position missing
+      {"<# Computer & Rules>", "", 0, 0},
+      {"<# Computer & Rules>", "2x", 0, 0},
+      {"<# Something else>", "11", 0, 0},      // not under its header
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.header) + " / " + c.line);
+    std::vector<std::string> lines = DefaultLines();
+    lines[35] = c.header;
+    lines[36] = c.line;
+    const Settings read = ParseLines(lines);
+    EXPECT_EQ(read.Computer, c.computer);
+    EXPECT_EQ(read.Rules, c.rules);
+  }
+  // A damaged line among the first 35 ends their reading, not this one's.
+  std::vector<std::string> lines = DefaultLines();
+  lines[9] = "";
+  lines[36] = "11";
+  EXPECT_EQ(ParseLines(lines).Computer, 1);
 }
 
 TEST(SettingsFile, BuiltInAddressesDecipherToReadableAddresses) {
@@ -81,7 +140,7 @@ TEST(SettingsFile, ChangedSettingsRoundTripByteForByte) {
 TEST(SettingsFile, AShortFileIsIgnoredWhole) {
   std::vector<std::string> lines = DefaultLines();
   lines[1] = "911110141RL010020000";
-  lines.pop_back();
+  lines.resize(kKnownLineCount - 1);
   EXPECT_EQ(ParseLines(lines).LanguageIndex, 0);
   EXPECT_EQ(ParseSettings("").LanguageIndex, 0);
 }
