@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Load figures of ruzaduvo-server on 127.0.0.1 with wrk:
-#  1. ReadRecords (a real query over a table of rows) with 100 connections,
-#     beside Debian's nginx serving a static file of the same size, in the
-#     same run;
-#  2. WriteRecord, durable on SQLite (each answered row is on disk), with 50
-#     connections.
+# Load figures of ruzaduvo-server on 127.0.0.1 with wrk, beside Debian's
+# nginx (one worker) serving static files of the same sizes in the same run:
+#  1. ReadRecords (a real query over a table of rows) with 100 connections
+#     and with one;
+#  2. the trivial paths /get_ip.php, /directory.txt and /news.html, 100
+#     connections and one;
+#  3. WriteRecord, durable on SQLite (each answered row is on disk), with 50
+#     connections; the rows written are checked against the answers;
+#  4. a mixed load of 95 % reads (ReadRecords, ReadTopTen, chat rows) and
+#     5 % WriteRecord, 100 connections, its rows checked the same way.
 # Usage: bench/services_load.sh [build folder] [seconds]
 # With RUZADUVO_BENCH_DB set to a postgresql:// address the server uses that
 # database instead of SQLite (scripts/pg-test-cluster.sh makes one).
@@ -28,7 +32,15 @@ trap cleanup EXIT
 
 db_args=()
 [ -n "${RUZADUVO_BENCH_DB:-}" ] && db_args=(--db "$RUZADUVO_BENCH_DB")
-"$server" --listen 127.0.0.1 --port 0 --tour-ports 0 --flood-limit 0 --data "$work/data" "${db_args[@]}" 2>"$work/server.log" &
+mkdir -p "$work/data"
+cat >"$work/data/ruzaduvo-server.conf" <<CONF
+directory.WTGamesPatt = aHR0cDovLzEyNy4wLjAuMTo4NDUxL3JlY29yZHMv
+directory.StatPath = aHR0cDovLzEyNy4wLjAuMTo4NDUxL3N0YXQv
+directory.AccPath = aHR0cDovLzEyNy4wLjAuMTo4NDUxL2FjY291bnQv
+news.number = 42
+news.text = The spring tournament starts on Saturday at noon.
+CONF
+"$server" --listen 127.0.0.1 --port 0 --tour-ports 0 --flood-limit 0 --connections-per-address 0 --data "$work/data" "${db_args[@]}" 2>"$work/server.log" &
 server_pid=$!
 for _ in $(seq 100); do grep -q "listening at" "$work/server.log" 2>/dev/null && break; sleep 0.05; done
 port=$(sed -n 's/.*listening at 127.0.0.1:\([0-9]*\).*/\1/p' "$work/server.log")
@@ -38,13 +50,20 @@ base=http://127.0.0.1:$port
 for i in $(seq 2000); do
   printf 'gid=51&nick=Player%d&city=Reno&country=3-034&score=%d&R7=M&R8=5.7f&R9=#&R10=#*\n' "$i" $((i * 7919 % 3000))
 done | while read -r body; do curl -s -o /dev/null --data-binary "$body" "$base/records/"; done
+for i in $(seq 30); do
+  curl -s -o /dev/null --data-binary "gid=100&nick=Chat$i&city=Reno&country=3-034&score=$i&R7=M&R8=5.7f&R9=hello&R10=#*" "$base/records/"
+done
 answer=$(curl -s --data gid=51 "$base/records/")
 echo "ReadRecords answer: ${#answer} bytes, $(curl -s --data rgid=51 "$base/records/") rows in the table"
 
 # nginx with one worker (the services run on one thread), a file of the same size.
+# nginx's worker runs as another user when started by root: the folder
+# mktemp made must be open to it, or every answer is a 403.
+chmod 755 "$work"
 mkdir -p "$work/www" "$work/nginx"
 printf '%s' "$answer" >"$work/www/records.txt"
-nginx_port=$((port + 1))
+for path in get_ip.php directory.txt news.html; do curl -s -o "$work/www/$path" "$base/$path"; done
+nginx_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 cat >"$work/nginx/nginx.conf" <<CONF
 worker_processes 1;
 daemon off;
@@ -60,16 +79,41 @@ http {
 CONF
 /usr/sbin/nginx -c "$work/nginx/nginx.conf" -p "$work/nginx" &
 nginx_pid=$!
-sleep 0.5
+for _ in $(seq 100); do curl -sf -o /dev/null "http://127.0.0.1:$nginx_port/records.txt" && break; sleep 0.05; done
+curl -sf -o /dev/null "http://127.0.0.1:$nginx_port/records.txt" || { echo "nginx does not answer" >&2; exit 1; }
 
-echo; echo "== nginx, static file of the same size, 100 connections"
-wrk -t2 -c100 -d"${seconds}s" --latency "http://127.0.0.1:$nginx_port/records.txt" | grep -E 'Requests/sec|Latency|99%|50%'
-echo; echo "== ruzaduvo-server ReadRecords, 100 connections"
-wrk -t2 -c100 -d"${seconds}s" --latency -s bench/read_records.lua "$base/records/" | grep -E 'Requests/sec|Latency|99%|50%|Non-2xx'
+# One wrk run: its requests a second and latency lines.
+load() {
+  wrk "$@" -d"${seconds}s" --latency | grep -E 'Requests/sec|Latency|99%|50%|Non-2xx|answers counted'
+}
+for c in 100 1; do
+  t=2; [ "$c" = 1 ] && t=1
+  echo; echo "== nginx, static file of the same size, $c connection(s)"
+  load -t$t -c$c "http://127.0.0.1:$nginx_port/records.txt"
+  echo; echo "== ruzaduvo-server ReadRecords, $c connection(s)"
+  load -t$t -c$c -s bench/read_records.lua "$base/records/"
+done
+for path in get_ip.php directory.txt news.html; do
+  for c in 100 1; do
+    t=2; [ "$c" = 1 ] && t=1
+    echo; echo "== /$path ($(stat -c %s "$work/www/$path") bytes), $c connection(s): nginx, then ruzaduvo-server"
+    load -t$t -c$c "http://127.0.0.1:$nginx_port/$path"
+    load -t$t -c$c "$base/$path"
+  done
+done
+
+# The rows of game 51 the server holds now.
+rows() { local n; n=$(curl -s --data rgid=51 "$base/records/"); echo "${n#\$}"; }
 store="SQLite, synchronous=FULL"
 [ -n "${RUZADUVO_BENCH_DB:-}" ] && store="PostgreSQL"
 echo; echo "== ruzaduvo-server WriteRecord ($store), 50 connections"
-before=$(curl -s --data rgid=51 "$base/records/")
+before=$(rows)
 wrk -t2 -c50 -d"${seconds}s" --latency -s bench/write_record.lua "$base/records/" | tee "$work/write.txt" | grep -E 'Requests/sec|Latency|99%|50%|Non-2xx'
-after=$(curl -s --data rgid=51 "$base/records/")
-echo "rows before ${before#\$}, after ${after#\$}: $(( ${after#\$} - ${before#\$} )) written; wrk counted $(sed -n 's/^ *\([0-9]*\) requests in.*/\1/p' "$work/write.txt")"
+after=$(rows)
+echo "rows before $before, after $after: $((after - before)) written; wrk counted $(sed -n 's/^ *\([0-9]*\) requests in.*/\1/p' "$work/write.txt")"
+
+echo; echo "== ruzaduvo-server mixed: 95 % reads (ReadRecords, ReadTopTen, chat), 5 % WriteRecord, 100 connections"
+before=$(rows)
+load -t2 -c100 -s bench/mixed_load.lua "$base/"
+after=$(rows)
+echo "rows before $before, after $after: $((after - before)) written (wrk does not count the answers in flight when it stops)"

@@ -54,6 +54,16 @@ QString AccountService::Answer(FormRequest& r, const RequestContext&) {
   return {};
 }
 
+// The markers in the order Answer tries them: the first one present decides.
+bool AccountService::OnlyReads(const FormRequest& r) const {
+  if (r.Has("R01")) return false;
+  if (r.Has("label0") || r.Has("label1") || r.Has("labelmoxread")) return true;
+  if (r.Has("labelmoxsave")) return false;
+  if (r.Has("labelinforead")) return true;
+  if (r.Has("labelinfosave") || r.Has(Labelled("ses"))) return false;
+  return true;
+}
+
 bool AccountService::Exists(const QString& nick) {
   const auto q = db_.Prepared("SELECT 1 FROM accounts WHERE nick_key = ?", {NickKey(nick)});
   return q && q->next();
@@ -141,18 +151,17 @@ QString AccountService::RatingPlace(FormRequest& r) {
 }
 
 QString AccountService::TopTen() {
-  QSqlQuery q = db_.Query();
-  if (!db_.Run(q,
-               "SELECT a.nick, a.city, a.country1, a.country2, a.sex, c.rating FROM accounts a"
-               " JOIN game_counters c ON c.nick_key = a.nick_key ORDER BY c.rating DESC, c.kon DESC, a.nick_key"
-               " LIMIT 10"))
-    return kRefused;
+  const auto q = db_.Prepared(
+      "SELECT a.nick, a.city, a.country1, a.country2, a.sex, c.rating FROM accounts a"
+      " JOIN game_counters c ON c.nick_key = a.nick_key ORDER BY c.rating DESC, c.kon DESC, a.nick_key"
+      " LIMIT 10");
+  if (!q) return kRefused;
   QString answer;
-  for (int place = 1; q.next(); ++place)
+  for (int place = 1; q->next(); ++place)
     answer += QStringLiteral("$%1 %2 %3 %4 %5 %6 %7*")
                   .arg(place)
-                  .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                       q.value(4).toString(), Real(q.value(5).toDouble()));
+                  .arg(q->value(0).toString(), q->value(1).toString(), q->value(2).toString(), q->value(3).toString(),
+                       q->value(4).toString(), Real(q->value(5).toDouble()));
   return answer.isEmpty() ? QStringLiteral("empty") : answer;
 }
 

@@ -11,6 +11,7 @@ class AccountService final : public FormService {
  public:
   explicit AccountService(Database& db) : db_(db) {}
   QString Answer(FormRequest& request, const RequestContext& context) override;
+  bool OnlyReads(const FormRequest& request) const override;
 
   // The nick as registered when the password is right; nothing otherwise.
   std::optional<QString> Authenticate(const QString& nick, const QString& password);

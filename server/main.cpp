@@ -38,13 +38,17 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  ServicesServer services(*options, *db, config);
+  AddressSlots addressSlots(options->connectionsPerAddress);
+  ServicesServer services(*options, *db, config, addressSlots);
   if (!services.Listen(&error)) {
     std::fprintf(stderr, "ruzaduvo-server: %s\n", qPrintable(error));
     return 1;
   }
   TourStore tourStore(*db);
-  GameServer games(tourStore, TableTimes{options->moveTimeoutSeconds * 1000, options->seatWaitSeconds * 1000});
+  GameServer games(tourStore,
+                   TableTimes{options->moveTimeoutSeconds * 1000, options->seatWaitSeconds * 1000,
+                              options->requestTimeoutSeconds * 1000},
+                   &addressSlots);
   if (options->tourFirstPort > 0 && !games.Listen(options->listen, options->tourFirstPort - 1, &error)) {
     std::fprintf(stderr, "ruzaduvo-server: %s\n", qPrintable(error));
     return 1;

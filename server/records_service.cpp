@@ -32,16 +32,20 @@ QString RecordsService::Answer(FormRequest& r, const RequestContext&) {
 // Rows of the game number in place order (score down, earlier rows first),
 // from `firstPlace` on: "$place id score nick country city R07 R08 R09 R10*".
 QString RecordsService::Rows(int gid, qint64 firstPlace) {
-  QSqlQuery q = db_.Query();
-  if (!db_.Run(q,
-               "SELECT id, score, nick, country, city, r07, r08, r09, r10 FROM records WHERE gid = ?"
-               " ORDER BY score DESC, id LIMIT ? OFFSET ?",
-               {gid, kRowsPerAnswer, firstPlace - 1}))
-    return kRefused;
+  const auto q = db_.Prepared(
+      "SELECT id, score, nick, country, city, r07, r08, r09, r10 FROM records WHERE gid = ?"
+      " ORDER BY score DESC, id LIMIT ? OFFSET ?",
+      {gid, kRowsPerAnswer, firstPlace - 1});
+  if (!q) return kRefused;
   QString answer;
-  for (qint64 place = firstPlace; q.next(); ++place) {
-    answer += QStringLiteral("$%1").arg(place);
-    for (int c = 0; c < 9; ++c) answer += ' ' + q.value(c).toString();
+  answer.reserve(512);
+  for (qint64 place = firstPlace; q->next(); ++place) {
+    answer += '$';
+    answer += QString::number(place);
+    for (int c = 0; c < 9; ++c) {
+      answer += ' ';
+      answer += q->value(c).toString();
+    }
     answer += '*';
   }
   return answer.isEmpty() ? QStringLiteral("empty") : answer;
@@ -51,16 +55,35 @@ QString RecordsService::ReadRecords(FormRequest& r) {
   r.SetForm(BodyForm::Encoded);
   const auto gid = r.Integer("gid");
   if (!gid) return kBadData;
-  return Rows(static_cast<int>(*gid), 1);
+  return Top(static_cast<int>(*gid));
+}
+
+QString RecordsService::Top(int gid) {
+  if (!cacheTops_) return Rows(gid, 1);
+  if (!StoreUnchangedByOthers()) tops_.clear();
+  if (const auto it = tops_.constFind(gid); it != tops_.constEnd()) return *it;
+  QString rows = Rows(gid, 1);
+  if (rows != kRefused) tops_.insert(gid, rows);
+  return rows;
+}
+
+// SQLite counts the commits of other connections (another process, the
+// operator's shell): the kept answers hold only while the count stands.
+bool RecordsService::StoreUnchangedByOthers() {
+  const auto q = db_.Prepared("PRAGMA data_version");
+  const qint64 version = q && q->next() ? q->value(0).toLongLong() : -1;
+  const bool unchanged = version >= 0 && version == dataVersion_;
+  dataVersion_ = version;
+  return unchanged;
 }
 
 QString RecordsService::CountRecords(FormRequest& r) {
   r.SetForm(BodyForm::Encoded);
   const auto gid = r.Integer("rgid");
   if (!gid) return kBadData;
-  QSqlQuery q = db_.Query();
-  if (!db_.Run(q, "SELECT COUNT(*) FROM records WHERE gid = ?", {*gid}) || !q.next()) return kRefused;
-  return "$" + q.value(0).toString();
+  const auto q = db_.Prepared("SELECT COUNT(*) FROM records WHERE gid = ?", {*gid});
+  if (!q || !q->next()) return kRefused;
+  return "$" + q->value(0).toString();
 }
 
 // The rows around the player's best row: a few above it, the rest below.
@@ -69,16 +92,17 @@ QString RecordsService::ReadAround(FormRequest& r) {
   const auto gid = r.Integer("gid");
   const auto nick = r.Text("nick"), city = r.Text("city");
   if (!gid || !nick || !city) return kBadData;
-  QSqlQuery q = db_.Query();
-  if (!db_.Run(q,
-               "SELECT COUNT(*) FROM records o, (SELECT score, id FROM records WHERE gid = ? AND nick = ? AND"
-               " city = ? ORDER BY score DESC, id LIMIT 1) best"
-               " WHERE o.gid = ? AND (o.score > best.score OR (o.score = best.score AND o.id < best.id))",
-               {*gid, *nick, *city, *gid}) ||
-      !q.next())
-    return kRefused;
-  // No row of the player: the count is of an empty join, and the table's top shows.
-  const qint64 above = q.value(0).toLongLong();
+  qint64 above = 0;
+  {
+    const auto q = db_.Prepared(
+        "SELECT COUNT(*) FROM records o, (SELECT score, id FROM records WHERE gid = ? AND nick = ? AND"
+        " city = ? ORDER BY score DESC, id LIMIT 1) best"
+        " WHERE o.gid = ? AND (o.score > best.score OR (o.score = best.score AND o.id < best.id))",
+        {*gid, *nick, *city, *gid});
+    if (!q || !q->next()) return kRefused;
+    // No row of the player: the count is of an empty join, and the table's top shows.
+    above = q->value(0).toLongLong();
+  }
   return Rows(static_cast<int>(*gid), std::max<qint64>(1, above + 1 - kRowsAbove));
 }
 
@@ -93,18 +117,19 @@ QString RecordsService::WriteRecord(FormRequest& r) {
                      IsProfileName(*city, online::kKindCity) && country && IsCountry(*country) && IsRowText(r7, 20) &&
                      IsRowText(r8, 20) && IsRowText(r9, 80) && IsRowText(r10, 80);
   if (!valid) return kBadData;
+  // Dropped before the row goes in: no read can keep the old top ten from
+  // here on, and the writer's answer leaves after the commit.
+  tops_.remove(static_cast<int>(*gid));
   qint64 place = -1;
   const bool ok = InTransaction(db_, [&] {
-    QSqlQuery q = db_.Query();
-    if (!db_.Run(q,
-                 "INSERT INTO records (gid, score, nick, country, city, r07, r08, r09, r10)"
-                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                 {*gid, *score, *nick, *country, *city, *r7, *r8, *r9, *r10}))
+    if (!db_.Prepared("INSERT INTO records (gid, score, nick, country, city, r07, r08, r09, r10)"
+                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                      {*gid, *score, *nick, *country, *city, *r7, *r8, *r9, *r10}))
       return false;
     // Equal scores keep the order they came in: the new row goes after them.
-    if (!db_.Run(q, "SELECT COUNT(*) FROM records WHERE gid = ? AND score >= ?", {*gid, *score}) || !q.next())
-      return false;
-    place = q.value(0).toLongLong();
+    const auto q = db_.Prepared("SELECT COUNT(*) FROM records WHERE gid = ? AND score >= ?", {*gid, *score});
+    if (!q || !q->next()) return false;
+    place = q->value(0).toLongLong();
     return true;
   });
   return ok ? "$" + QString::number(place) : kRefused;

@@ -2,6 +2,8 @@
 // (game number 100) among them.
 #pragma once
 
+#include <QHash>
+
 #include "database.h"
 #include "service.h"
 
@@ -9,8 +11,9 @@ namespace ruzaduvo::server {
 
 class RecordsService final : public FormService {
  public:
-  explicit RecordsService(Database& db) : db_(db) {}
+  explicit RecordsService(Database& db) : db_(db), cacheTops_(!db.IsPostgres()) {}
   QString Answer(FormRequest& request, const RequestContext& context) override;
+  bool OnlyReads(const FormRequest& request) const override { return !request.Has("score") || request.Has("rgid"); }
 
  private:
   QString ReadRecords(FormRequest& r);
@@ -18,8 +21,17 @@ class RecordsService final : public FormService {
   QString ReadAround(FormRequest& r);
   QString WriteRecord(FormRequest& r);
   QString Rows(int gid, qint64 firstPlace);
+  // The top ten of a game number, kept until a write of that number or of
+  // another connection to the store.
+  QString Top(int gid);
+  bool StoreUnchangedByOthers();
 
   Database& db_;
+  // Only where this process is the store's one writer: other processes on
+  // PostgreSQL would leave the kept answers behind.
+  bool cacheTops_;
+  QHash<int, QString> tops_;
+  qint64 dataVersion_ = -1;
 };
 
 }  // namespace ruzaduvo::server

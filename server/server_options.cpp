@@ -62,6 +62,15 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, in
       {"tls-key", "PEM private key of the certificate.", "file"},
       {"flood-limit", "Requests per second one address may send (default 100; 0 no limit).", "count"},
       {"body-limit", "Largest form body in bytes (default 65536).", "bytes"},
+      {"request-timeout",
+       "Seconds a request may take to arrive whole, headers and body, from its first byte (a new connection's "
+       "first request, or the game server's hello, from the connect); slower ones are cut (default 15).",
+       "seconds"},
+      {"idle-timeout", "Seconds a kept-alive connection may wait for its next request (default 30).", "seconds"},
+      {"connections-per-address",
+       "Open connections one address may hold on the services and game server ports together (default 64; "
+       "0 no cap; behind a proxy every client has the proxy's address).",
+       "count"},
       {"downloads",
        "Folder of the files under /downloads/progr/cards/ (and /packs/); repeat to search several in order. "
        "Default: DATA/packs, then " +
@@ -85,7 +94,10 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, in
   if (!ReadInt(p, "port", 0, 65535, port) || !ReadInt(p, "tour-ports", 0, 65525, o.tourFirstPort) ||
       !ReadInt(p, "move-timeout", 1, 3600, o.moveTimeoutSeconds) ||
       !ReadInt(p, "seat-wait", 1, 86400, o.seatWaitSeconds) || !ReadInt(p, "flood-limit", 0, 1000000, o.floodLimit) ||
-      !ReadInt(p, "body-limit", 1024, 16 << 20, o.bodyLimit))
+      !ReadInt(p, "body-limit", 1024, 16 << 20, o.bodyLimit) ||
+      !ReadInt(p, "request-timeout", 1, 3600, o.requestTimeoutSeconds) ||
+      !ReadInt(p, "idle-timeout", 1, 86400, o.idleTimeoutSeconds) ||
+      !ReadInt(p, "connections-per-address", 0, 1000000, o.connectionsPerAddress))
     return std::nullopt;
   o.port = static_cast<quint16>(port);
   o.dataFolder = p.isSet("data") ? p.value("data") : DefaultDataFolder();

@@ -21,6 +21,14 @@ struct ServerOptions {
   int floodLimit = 100;         // requests per second from one address; 0 no limit
   int bodyLimit = 64 * 1024;    // bytes of a form request
   int photoLimit = 512 * 1024;  // bytes of a photo upload
+  // Slow and idle clients: a whole request (headers and body, or the game
+  // server's hello) within this many seconds of its first byte...
+  int requestTimeoutSeconds = 15;
+  // ... a kept-alive connection closed after this many without a request...
+  int idleTimeoutSeconds = 30;
+  // ... and at most this many open connections from one address on all the
+  // ports together; 0 no cap.
+  int connectionsPerAddress = 64;
   // Searched in order for "/downloads/progr/cards/NAME" (and "/packs/NAME"):
   // default DATA/packs, then the installed packs, then the build's.
   QStringList downloadFolders;

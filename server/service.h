@@ -20,6 +20,12 @@ class FormService {
   // The answer text (before conversion to Windows-1251); empty for a request
   // that the service does not know.
   virtual QString Answer(FormRequest& request, const RequestContext& context) = 0;
+  // True when the request only reads: it is answered at once from what is
+  // committed, outside the batch that groups the writes.
+  virtual bool OnlyReads(const FormRequest& request) const {
+    (void)request;
+    return false;
+  }
 };
 
 // The answers every service shares.

@@ -5,7 +5,9 @@
 #include <QHttpServerResponder>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QSslSocket>
 #include <cstdio>
+#include <sys/socket.h>
 
 #include "file_folders.h"
 #include "file_stream.h"
@@ -50,7 +52,8 @@ QByteArray StatusText(int status) {
 
 }  // namespace
 
-ServicesServer::ServicesServer(const ServerOptions& options, Database& db, const ServerConfig& config)
+ServicesServer::ServicesServer(const ServerOptions& options, Database& db, const ServerConfig& config,
+                               AddressSlots& addressSlots)
     : options_(options),
       config_(config),
       accounts_(db),
@@ -63,7 +66,8 @@ ServicesServer::ServicesServer(const ServerOptions& options, Database& db, const
             }),
       photos_(options.dataFolder + "/photos"),
       flood_(options.floodLimit),
-      batch_(db) {}
+      batch_(db),
+      addressSlots_(addressSlots) {}
 
 bool ServicesServer::Listen(QString* error) {
   if (!options_.tlsCertificate.isEmpty()) {
@@ -83,9 +87,12 @@ bool ServicesServer::Listen(QString* error) {
   }
   if (options_.tlsCertificate.isEmpty()) {
     // Room for the largest body and its headers.
-    auto* server = new GuardedTcpServer(std::max(options_.bodyLimit, options_.photoLimit) + 64 * 1024, this);
+    const ConnectionLimits limits{std::max(options_.bodyLimit, options_.photoLimit) + 64 * 1024,
+                                  options_.requestTimeoutSeconds * 1000, options_.idleTimeoutSeconds * 1000};
+    auto* server = new GuardedTcpServer(limits, addressSlots_, this);
     if (server->listen(options_.listen, options_.port)) {
       bind(server);
+      guard_ = server;
       port_ = server->serverPort();
     } else {
       delete server;
@@ -165,25 +172,31 @@ void ServicesServer::PostForm(FormService& service, const QHttpServerRequest& re
     Reply(socket, asked, Answer{413, "text/plain", "request too large"});
     return;
   }
+  const RequestContext context{request.remoteAddress()};
+  FormRequest form(body);
+  // A read is answered at once, unless an earlier request of the same
+  // connection still waits for its batch: answers leave in request order.
+  if (service.OnlyReads(form) && !waiting_.contains(socket)) {
+    Reply(socket, asked, FormAnswer(service.Answer(form, context), true));
+    return;
+  }
+  ++waiting_[socket];
   // The request object lives with its connection: what the answer needs
   // later is kept here, and the socket is watched for leaving early.
-  const RequestContext context{request.remoteAddress()};
-  batch_.Post(
-      [&service, body, context] {
-        FormRequest form(body);
-        return service.Answer(form, context);
-      },
-      [this, guard = QPointer<QTcpSocket>(socket), asked = std::move(asked)](const QString& text, bool committed) {
-        if (!guard) return;
-        Answer answer;
-        if (!committed)
-          answer = Answer{503, "text/plain", "not stored, try again"};
-        else if (text.isEmpty())
-          answer = Answer{400, "text/plain", "unknown request"};
-        else
-          answer.body = AnswerBytes(text);
-        Reply(guard, asked, answer);
-      });
+  batch_.Post([&service, form = std::move(form), context]() mutable { return service.Answer(form, context); },
+              [this, socket, guard = QPointer<QTcpSocket>(socket), asked = std::move(asked)](const QString& text,
+                                                                                               bool committed) {
+                if (auto it = waiting_.find(socket); it != waiting_.end() && --*it == 0) waiting_.erase(it);
+                if (guard) Reply(guard, asked, FormAnswer(text, committed));
+              });
+}
+
+ServicesServer::Answer ServicesServer::FormAnswer(const QString& text, bool committed) {
+  if (!committed) return Answer{503, "text/plain", "not stored, try again"};
+  if (text.isEmpty()) return Answer{400, "text/plain", "unknown request"};
+  Answer answer;
+  answer.body = AnswerBytes(text);
+  return answer;
 }
 
 ServicesServer::Answer ServicesServer::Get(const QString& path, const QHttpServerRequest& request) {
@@ -229,8 +242,23 @@ void ServicesServer::Log(const Asked& asked, int status, qint64 bytes) {
                asked.timer.nsecsElapsed() / 1e6);
 }
 
+// An answer goes to the kernel in one call when nothing waits before it;
+// Qt's own write would switch the socket's write watch on and off again,
+// two more wake-ups of the event loop per answer. What the kernel does not
+// take goes the usual way, behind it.
+void ServicesServer::SendNow(QTcpSocket* socket, const QByteArray& bytes) {
+  qint64 sent = 0;
+  if (socket->bytesToWrite() == 0 && !qobject_cast<QSslSocket*>(socket) && socket->socketDescriptor() >= 0) {
+    const ssize_t n = ::send(static_cast<int>(socket->socketDescriptor()), bytes.constData(),
+                             static_cast<size_t>(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n > 0) sent = n;
+  }
+  if (sent < bytes.size()) socket->write(bytes.constData() + sent, bytes.size() - sent);
+  if (guard_) guard_->Answered(socket);
+}
+
 void ServicesServer::Reply(QTcpSocket* socket, const Asked& asked, const Answer& answer) {
-  socket->write(Head(answer.status, answer.mime, answer.body.size(), asked.close) + answer.body);
+  SendNow(socket, Head(answer.status, answer.mime, answer.body.size(), asked.close) + answer.body);
   if (asked.close) socket->disconnectFromHost();
   Log(asked, answer.status, answer.body.size());
 }

@@ -12,7 +12,9 @@
 #include <optional>
 
 #include "account_service.h"
+#include "address_slots.h"
 #include "flood_guard.h"
+#include "guarded_tcp_server.h"
 #include "form_batch.h"
 #include "photo_store.h"
 #include "records_service.h"
@@ -25,7 +27,9 @@ namespace ruzaduvo::server {
 
 class ServicesServer final : public QAbstractHttpServer {
  public:
-  ServicesServer(const ServerOptions& options, Database& db, const ServerConfig& config);
+  // `addressSlots` counts the connections of each address on every port of the
+  // server; it must outlive this one.
+  ServicesServer(const ServerOptions& options, Database& db, const ServerConfig& config, AddressSlots& addressSlots);
 
   // Listens at the options' address and port (HTTPS with a certificate);
   // false with a reason when it cannot.
@@ -46,6 +50,7 @@ class ServicesServer final : public QAbstractHttpServer {
   };
   FormService* ServiceAt(const QString& path);
   void PostForm(FormService& service, const QHttpServerRequest& request, QTcpSocket* socket);
+  static Answer FormAnswer(const QString& text, bool committed);
   Answer Get(const QString& path, const QHttpServerRequest& request);
   Answer UploadPhoto(const QHttpServerRequest& request);
   Answer Photo(const QString& fileName);
@@ -65,6 +70,7 @@ class ServicesServer final : public QAbstractHttpServer {
   };
   static Asked AskedOf(const QHttpServerRequest& request);
   void Reply(QTcpSocket* socket, const Asked& asked, const Answer& answer);
+  void SendNow(QTcpSocket* socket, const QByteArray& bytes);
   // Sends the file with its head; the body follows as the connection takes it.
   void SendFile(QTcpSocket* socket, const Asked& asked, const ServedFile& served);
   static QByteArray Head(int status, const QByteArray& mime, qint64 length, bool close);
@@ -79,7 +85,11 @@ class ServicesServer final : public QAbstractHttpServer {
   PhotoStore photos_;
   FloodGuard flood_;
   FormBatch batch_;
+  // Connections with answers still waiting for their batch, and how many.
+  QHash<QTcpSocket*, int> waiting_;
   quint16 port_ = 0;
+  AddressSlots& addressSlots_;
+  GuardedTcpServer* guard_ = nullptr;  // null on HTTPS
 };
 
 }  // namespace ruzaduvo::server

@@ -10,6 +10,9 @@ class StatService final : public FormService {
  public:
   explicit StatService(Database& db) : db_(db) {}
   QString Answer(FormRequest& request, const RequestContext& context) override;
+  bool OnlyReads(const FormRequest& request) const override {
+    return !request.Has("stat1") && !request.Has("stat3") && !request.Has("R1");
+  }
 
  private:
   QString ReadStats(FormRequest& r);

@@ -17,8 +17,13 @@ void Log(int table, const QString& text) {
 }
 }  // namespace
 
-TableServer::TableServer(int table, TourStore& store, TableTimes times, QObject* parent)
-    : QObject(parent), table_(table), store_(store), seatWaitMs_(times.seatWaitMs) {
+TableServer::TableServer(int table, TourStore& store, TableTimes times, AddressSlots* addressSlots, QObject* parent)
+    : QObject(parent),
+      table_(table),
+      store_(store),
+      seatWaitMs_(times.seatWaitMs),
+      helloMs_(times.helloMs),
+      addressSlots_(addressSlots) {
   moveClock_.setSingleShot(true);
   moveClock_.setInterval(times.moveMs);
   seatCheck_.setInterval(std::max(100, times.seatWaitMs / 4));
@@ -50,7 +55,8 @@ TableServer::Connection* TableServer::AtSeat(int seat) {
 
 void TableServer::Accept() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
-    if (connections_.size() >= 4) {  // two seats and a little room for a reconnect
+    // Two seats and a little room for a reconnect; and the address's share.
+    if (connections_.size() >= 4 || (addressSlots_ && !addressSlots_->Admit(socket))) {
       socket->abort();
       socket->deleteLater();
       continue;
@@ -63,6 +69,12 @@ void TableServer::Accept() {
     connections_.push_back(std::move(c));
     connect(socket, &QTcpSocket::readyRead, this, [this, raw] { Read(raw); });
     connect(socket, &QTcpSocket::disconnected, this, [this, raw] { Dropped(raw); });
+    // A connection that never says its seat would keep one of the table's
+    // few places.
+    QTimer::singleShot(helloMs_, socket, [this, socket] {
+      for (auto& c : connections_)
+        if (c->socket == socket && c->seat == 0) socket->abort();
+    });
   }
 }
 
@@ -183,8 +195,9 @@ void TableServer::Dropped(Connection* c) {
       Qt::QueuedConnection);
 }
 
-GameServer::GameServer(TourStore& store, TableTimes times) {
-  for (int table = 1; table <= kTables; ++table) tables_.push_back(std::make_unique<TableServer>(table, store, times));
+GameServer::GameServer(TourStore& store, TableTimes times, AddressSlots* addressSlots) {
+  for (int table = 1; table <= kTables; ++table)
+    tables_.push_back(std::make_unique<TableServer>(table, store, times, addressSlots));
 }
 
 bool GameServer::Listen(const QHostAddress& address, int basePort, QString* error) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "address_slots.h"
 #include "table_game.h"
 #include "tour_store.h"
 
@@ -22,13 +23,17 @@ namespace ruzaduvo::server {
 struct TableTimes {
   int moveMs = 30000;
   int seatWaitMs = 60000;
+  int helloMs = 15000;  // a connection that has not said which seat it is by then is closed
 };
 
 class TableServer final : public QObject {
   Q_OBJECT
 
  public:
-  TableServer(int table, TourStore& store, TableTimes times, QObject* parent = nullptr);
+  // `addressSlots`, when given, counts the connections of each address with those
+  // of the other ports.
+  TableServer(int table, TourStore& store, TableTimes times, AddressSlots* addressSlots = nullptr,
+              QObject* parent = nullptr);
   ~TableServer() override;
   bool Listen(const QHostAddress& address, quint16 port);
   quint16 Port() const { return server_.serverPort(); }
@@ -62,6 +67,8 @@ class TableServer final : public QObject {
   QTimer moveClock_;
   QTimer seatCheck_;
   int seatWaitMs_;
+  int helloMs_;
+  AddressSlots* addressSlots_;
   std::vector<std::unique_ptr<Connection>> connections_;
   std::unique_ptr<TableGame> game_;
   std::array<QString, 3> nicks_;
@@ -70,7 +77,7 @@ class TableServer final : public QObject {
 
 class GameServer {
  public:
-  GameServer(TourStore& store, TableTimes times);
+  GameServer(TourStore& store, TableTimes times, AddressSlots* addressSlots = nullptr);
   // Listens for tables 1..10 at basePort + table; false when a port is busy.
   bool Listen(const QHostAddress& address, int basePort, QString* error);
   TableServer& Table(int table) { return *tables_[table - 1]; }

@@ -244,6 +244,27 @@ TEST_F(WebApiClientTest, RecordsTakePlacesAndReadBack) {
   EXPECT_EQ(rows[0].Place, 1);
 }
 
+// The server keeps a game number's top rows between reads: a write of that
+// game number must show in the very next read, and a write of another
+// game number must not disturb it.
+TEST_F(WebApiClientTest, AReadAfterAWriteShowsTheNewRow) {
+  WebApiClient& c = *client_;
+  TMoxRecords rows;
+  ASSERT_EQ(c.WriteRecord(51, "Ann.B", "Reno", "1-001", 100, "W", "#", "#"), 1);
+  ASSERT_TRUE(c.ReadRecords(51, rows));
+  ASSERT_TRUE(c.ReadRecords(51, rows));  // answered from what was kept
+  EXPECT_EQ(rows[0].Nick, "Ann.B");
+  for (int round = 1; round <= 3; ++round) {
+    const int better = 100 + 10 * round;
+    ASSERT_EQ(c.WriteRecord(51, "Best" + std::to_string(round), "Oslo", "1-035", better, "M", "#", "#"), 1);
+    ASSERT_EQ(c.WriteRecord(151, "Other", "Rome", "1-024", better, "W", "#", "#"), 1);
+    ASSERT_TRUE(c.ReadRecords(51, rows));
+    EXPECT_EQ(rows[0].Nick, "Best" + std::to_string(round));
+    EXPECT_EQ(rows[0].Score, better);
+    EXPECT_EQ(rows[round].Nick, "Ann.B");
+  }
+}
+
 TEST_F(WebApiClientTest, ChatRowsKeepTheirStampAndText) {
   WebApiClient& c = *client_;
   TMoxRecords rows;
