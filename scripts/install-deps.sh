@@ -15,7 +15,7 @@ packages=(
   # Hangul for the Korean interface (the fallback font above has none)
   fonts-nanum
   # the real window under a virtual display, and screenshots
-  xvfb xauth imagemagick
+  xvfb xauth x11-utils imagemagick
   # the online services: HTTP server, PostgreSQL driver and test cluster, password hashes, TLS test keys
   qt6-httpserver-dev qt6-websockets-dev libqt6sql6-psql postgresql libsodium-dev openssl
   # the services' load benchmark and the static-file server it is compared with

@@ -74,15 +74,19 @@ void InnerShadow(QPainter& p, const QRectF& box, double radius, int strength) {
   p.restore();
 }
 
-void GoldRim(QPainter& p, const QRectF& box, double radius, double width) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
+QLinearGradient Gold(const QRectF& box) {
   QLinearGradient g(box.topLeft(), box.bottomRight());
   g.setColorAt(0, QColor(0xFF, 0xF1, 0xA8));
   g.setColorAt(0.35, QColor(0xD4, 0xA5, 0x3A));
   g.setColorAt(0.6, QColor(0xFF, 0xE0, 0x82));
   g.setColorAt(1, QColor(0x8C, 0x62, 0x12));
-  p.setPen(QPen(QBrush(g), width));
+  return g;
+}
+
+void GoldRim(QPainter& p, const QRectF& box, double radius, double width) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QBrush(Gold(box)), width));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(box.adjusted(width / 2, width / 2, -width / 2, -width / 2), radius, radius);
   p.restore();
@@ -470,32 +474,9 @@ QImage Board(int width, int height, int pegStep) {
 }
 
 QImage Logo() {
-  const int size = 128;
-  QImage image = Blank(size, size);
+  QImage image = Blank(kLogoSize, kLogoSize);
   QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  QPointF c(64, 64);
-  QRadialGradient felt(c - QPointF(18, 22), 80);
-  felt.setColorAt(0, QColor(0x3A, 0xA8, 0x5A));
-  felt.setColorAt(1, QColor(0x0A, 0x45, 0x20));
-  p.setPen(Qt::NoPen);
-  p.setBrush(felt);
-  p.drawEllipse(c, 60, 60);
-  GoldRim(p, QRectF(2, 2, 124, 124), 62, 5);
-  p.save();
-  p.translate(64, 92);
-  p.rotate(-14);
-  MiniCard(p, QRectF(-44, -78, 50, 72), "A", 0);
-  p.rotate(28);
-  MiniCard(p, QRectF(-6, -78, 50, 72), "J", 3);
-  p.restore();
-  // A peg across the cards.
-  QLinearGradient peg(QPointF(40, 100), QPointF(88, 100));
-  peg.setColorAt(0, QColor(0xFF, 0xE2, 0x7A));
-  peg.setColorAt(1, QColor(0xA0, 0x70, 0x10));
-  p.setBrush(peg);
-  p.drawRoundedRect(QRectF(38, 100, 52, 9), 4.5, 4.5);
-  Gloss(p, QRectF(6, 6, 116, 116), 58, 60);
+  PaintLogo(p);
   return image;
 }
 
@@ -944,6 +925,42 @@ QImage PlaceNumber(int place) {
 }
 
 }  // namespace
+
+// Drawn in vectors, so the desktop's icons of every size and the scalable one
+// come from the same drawing as the window's own logo.
+void PaintLogo(QPainter& p) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  QPointF c(64, 64);
+  QRadialGradient felt(c - QPointF(18, 22), 80);
+  felt.setColorAt(0, QColor(0x3A, 0xA8, 0x5A));
+  felt.setColorAt(1, QColor(0x0A, 0x45, 0x20));
+  p.setPen(Qt::NoPen);
+  p.setBrush(felt);
+  p.drawEllipse(c, 60, 60);
+  // The rim as a filled ring rather than a stroke: an SVG keeps a gradient
+  // fill but not a gradient pen.
+  QPainterPath rim;
+  rim.addEllipse(c, 62, 62);
+  rim.addEllipse(c, 57, 57);
+  p.setBrush(Gold(QRectF(2, 2, 124, 124)));
+  p.drawPath(rim);
+  p.save();
+  p.translate(64, 92);
+  p.rotate(-14);
+  MiniCard(p, QRectF(-44, -78, 50, 72), "A", 0);
+  p.rotate(28);
+  MiniCard(p, QRectF(-6, -78, 50, 72), "J", 3);
+  p.restore();
+  // A peg across the cards.
+  QLinearGradient peg(QPointF(40, 100), QPointF(88, 100));
+  peg.setColorAt(0, QColor(0xFF, 0xE2, 0x7A));
+  peg.setColorAt(1, QColor(0xA0, 0x70, 0x10));
+  p.setBrush(peg);
+  p.drawRoundedRect(QRectF(38, 100, 52, 9), 4.5, 4.5);
+  Gloss(p, QRectF(6, 6, 116, 116), 58, 60);
+  p.restore();
+}
 
 QList<Picture> OwnPictures() {
   QList<Picture> out;

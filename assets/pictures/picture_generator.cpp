@@ -2,6 +2,7 @@
 //   picture-generator --own DIR     the program's own pictures and DIR/own.qrc
 //   picture-generator --out DIR     the graphics pack's pictures and DIR/pack.qrc
 //   picture-generator --sheet FILE [--pack]   a contact sheet to look at
+//   picture-generator --icons DIR   the desktop's icons in DIR/hicolor/
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   parser.addOption({"out", "Write the graphics pack's pictures to DIR.", "DIR"});
   parser.addOption({"sheet", "Write a contact sheet PNG.", "FILE"});
   parser.addOption({"pack", "The contact sheet shows the graphics pack."});
+  parser.addOption({"icons", "Write the desktop's application icons under DIR/hicolor.", "DIR"});
   parser.addHelpOption();
   parser.process(app);
   QTextStream err(stderr);
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
     err << "picture-generator: " << error << "\n";
     return 1;
   }
+  if (parser.isSet("icons") && !WriteIcons(parser.value("icons"), &error)) {
+    err << "picture-generator: " << error << "\n";
+    return 1;
+  }
   if (parser.isSet("sheet")) {
     QImage sheet = ContactSheet(parser.isSet("pack") ? GraphPackPictures() : OwnPictures());
     if (!sheet.save(parser.value("sheet"))) {
@@ -38,6 +44,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (!parser.isSet("own") && !parser.isSet("out") && !parser.isSet("sheet")) parser.showHelp(2);
+  if (!parser.isSet("own") && !parser.isSet("out") && !parser.isSet("sheet") &&
+      !parser.isSet("icons"))
+    parser.showHelp(2);
   return 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QList>
 #include <QString>
 
@@ -37,6 +38,15 @@ inline Picture GifPicture(const QString& name, const QList<GifFrame>& frames) {
 }
 
 QList<Picture> OwnPictures();
+
+// The program's logo, painted into a kLogoSize x kLogoSize box at the
+// painter's origin (scale the painter for other sizes).
+inline constexpr int kLogoSize = 128;
+void PaintLogo(QPainter& p);
+
+// The logo as the desktop's application icon "ruzaduvo": PNGs at the hicolor
+// sizes in DIR/hicolor/NxN/apps/ and an SVG in DIR/hicolor/scalable/apps/.
+bool WriteIcons(const QString& dir, QString* error);
 QList<Picture> GraphPackPictures();
 
 // Writes every picture into dir and a qrc listing them. In pack mode the
