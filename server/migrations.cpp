@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <utility>
 
 #include "database.h"
 
@@ -10,7 +11,8 @@ namespace ruzaduvo::server {
 
 namespace {
 
-// One statement per entry; %ID% becomes the dialect's auto-numbered key.
+// One statement per entry; %ID% becomes the dialect's auto-numbered key, and
+// an entry that begins with %SQLITE% or %POSTGRES% runs on that store only.
 const QStringList kVersion1 = {
     "CREATE TABLE accounts (nick_key TEXT PRIMARY KEY, nick TEXT NOT NULL, pw_hash TEXT NOT NULL,"
     " city TEXT NOT NULL, country1 TEXT NOT NULL, country2 TEXT NOT NULL, sex TEXT NOT NULL,"
@@ -58,7 +60,49 @@ const QStringList kVersion3 = {
     "CREATE INDEX records_by_player ON records (nick, city, gid)",
 };
 
-const QList<QStringList> kMigrations = {kVersion1, kVersion2, kVersion3};
+// The number of rows of each game number and score, kept by the store
+// itself on every insert, delete and change of a row (the operator's own
+// included): a row's place is then a sum over the scores above it, not a
+// count of every row above it, which grew with the table.
+const QStringList kVersion4 = {
+    // Kept in key order on SQLite, so that a sum reads the counts in place.
+    "%SQLITE%CREATE TABLE record_places (gid INTEGER NOT NULL, score INTEGER NOT NULL, n BIGINT NOT NULL,"
+    " PRIMARY KEY (gid, score)) WITHOUT ROWID",
+    "%POSTGRES%CREATE TABLE record_places (gid INTEGER NOT NULL, score INTEGER NOT NULL, n BIGINT NOT NULL,"
+    " PRIMARY KEY (gid, score))",
+    "INSERT INTO record_places (gid, score, n) SELECT gid, score, COUNT(*) FROM records GROUP BY gid, score",
+    "%SQLITE%CREATE TRIGGER records_placed AFTER INSERT ON records BEGIN"
+    " INSERT INTO record_places (gid, score, n) VALUES (NEW.gid, NEW.score, 1)"
+    " ON CONFLICT (gid, score) DO UPDATE SET n = n + 1; END",
+    "%SQLITE%CREATE TRIGGER records_unplaced AFTER DELETE ON records BEGIN"
+    " UPDATE record_places SET n = n - 1 WHERE gid = OLD.gid AND score = OLD.score; END",
+    "%SQLITE%CREATE TRIGGER records_replaced AFTER UPDATE OF gid, score ON records BEGIN"
+    " UPDATE record_places SET n = n - 1 WHERE gid = OLD.gid AND score = OLD.score;"
+    " INSERT INTO record_places (gid, score, n) VALUES (NEW.gid, NEW.score, 1)"
+    " ON CONFLICT (gid, score) DO UPDATE SET n = n + 1; END",
+    "%POSTGRES%CREATE FUNCTION record_places_follow() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+    " IF TG_OP IN ('DELETE', 'UPDATE') THEN"
+    "  UPDATE record_places SET n = n - 1 WHERE gid = OLD.gid AND score = OLD.score; END IF;"
+    " IF TG_OP IN ('INSERT', 'UPDATE') THEN"
+    "  INSERT INTO record_places (gid, score, n) VALUES (NEW.gid, NEW.score, 1)"
+    "  ON CONFLICT (gid, score) DO UPDATE SET n = record_places.n + 1; END IF;"
+    " RETURN NULL; END $$",
+    "%POSTGRES%CREATE TRIGGER records_placed AFTER INSERT OR DELETE OR UPDATE OF gid, score ON records"
+    " FOR EACH ROW EXECUTE FUNCTION record_places_follow()",
+};
+
+const QList<QStringList> kMigrations = {kVersion1, kVersion2, kVersion3, kVersion4};
+
+// A statement marked for one dialect runs only there.
+bool ForThisStore(QString& sql, bool postgres) {
+  for (const auto& [mark, forPostgres] : {std::pair{QStringLiteral("%SQLITE%"), false},
+                                          std::pair{QStringLiteral("%POSTGRES%"), true}})
+    if (sql.startsWith(mark)) {
+      sql.remove(0, mark.size());
+      return forPostgres == postgres;
+    }
+  return true;
+}
 
 bool Exec(Database& db, const QString& sql, QString* error) {
   QSqlQuery q(db.Handle());
@@ -83,7 +127,7 @@ bool Migrate(Database& db, QString* error) {
   for (int version = CurrentVersion(db) + 1; version <= NewestSchemaVersion(); ++version) {
     const bool ok = InTransaction(db, [&] {
       for (QString sql : kMigrations[version - 1])
-        if (!Exec(db, sql.replace("%ID%", id), error)) return false;
+        if (ForThisStore(sql, db.IsPostgres()) && !Exec(db, sql.replace("%ID%", id), error)) return false;
       return Exec(db, QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(version), error);
     });
     if (!ok) {

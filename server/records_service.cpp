@@ -81,7 +81,7 @@ QString RecordsService::CountRecords(FormRequest& r) {
   r.SetForm(BodyForm::Encoded);
   const auto gid = r.Integer("rgid");
   if (!gid) return kBadData;
-  const auto q = db_.Prepared("SELECT COUNT(*) FROM records WHERE gid = ?", {*gid});
+  const auto q = db_.Prepared("SELECT COALESCE(SUM(n), 0) FROM record_places WHERE gid = ?", {*gid});
   if (!q || !q->next()) return kRefused;
   return "$" + q->value(0).toString();
 }
@@ -94,14 +94,17 @@ QString RecordsService::ReadAround(FormRequest& r) {
   if (!gid || !nick || !city) return kBadData;
   qint64 above = 0;
   {
+    // Rows of higher scores are summed from the counts of each score; only
+    // the rows of the player's own score are looked at one by one.
     const auto q = db_.Prepared(
-        "SELECT COUNT(*) FROM records o, (SELECT score, id FROM records WHERE gid = ? AND nick = ? AND"
-        " city = ? ORDER BY score DESC, id LIMIT 1) best"
-        " WHERE o.gid = ? AND (o.score > best.score OR (o.score = best.score AND o.id < best.id))",
-        {*gid, *nick, *city, *gid});
-    if (!q || !q->next()) return kRefused;
-    // No row of the player: the count is of an empty join, and the table's top shows.
-    above = q->value(0).toLongLong();
+        "SELECT COALESCE((SELECT SUM(n) FROM record_places p WHERE p.gid = ? AND p.score > best.score), 0)"
+        " + (SELECT COUNT(*) FROM records o WHERE o.gid = ? AND o.score = best.score AND o.id < best.id)"
+        " FROM (SELECT score, id FROM records WHERE gid = ? AND nick = ? AND city = ? ORDER BY score DESC, id LIMIT 1)"
+        " best",
+        {*gid, *gid, *gid, *nick, *city});
+    if (!q) return kRefused;
+    // No row of the player: no count, and the table's top shows.
+    if (q->next()) above = q->value(0).toLongLong();
   }
   return Rows(static_cast<int>(*gid), std::max<qint64>(1, above + 1 - kRowsAbove));
 }
@@ -127,7 +130,8 @@ QString RecordsService::WriteRecord(FormRequest& r) {
                       {*gid, *score, *nick, *country, *city, *r7, *r8, *r9, *r10}))
       return false;
     // Equal scores keep the order they came in: the new row goes after them.
-    const auto q = db_.Prepared("SELECT COUNT(*) FROM records WHERE gid = ? AND score >= ?", {*gid, *score});
+    const auto q =
+        db_.Prepared("SELECT COALESCE(SUM(n), 0) FROM record_places WHERE gid = ? AND score >= ?", {*gid, *score});
     if (!q || !q->next()) return false;
     place = q->value(0).toLongLong();
     return true;
