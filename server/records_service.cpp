@@ -21,6 +21,10 @@ bool IsRowText(const std::optional<QString>& text, int maxLength) {
 
 }  // namespace
 
+RecordsService::RecordsService(Database& db) : db_(db), cacheTops_(!db.IsPostgres()) {
+  if (cacheTops_) watch_ = std::make_unique<StoreChangeWatch>(db.Handle().databaseName());
+}
+
 QString RecordsService::Answer(FormRequest& r, const RequestContext&) {
   if (r.Has("rgid")) return CountRecords(r);
   if (r.Has("score")) return WriteRecord(r);
@@ -70,6 +74,8 @@ QString RecordsService::Top(int gid) {
 // SQLite counts the commits of other connections (another process, the
 // operator's shell): the kept answers hold only while the count stands.
 bool RecordsService::StoreUnchangedByOthers() {
+  if (dataVersion_ >= 0 && !watch_->MaybeChanged()) return true;
+  watch_->Seen();
   const auto q = db_.Prepared("PRAGMA data_version");
   const qint64 version = q && q->next() ? q->value(0).toLongLong() : -1;
   const bool unchanged = version >= 0 && version == dataVersion_;

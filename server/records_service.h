@@ -3,15 +3,17 @@
 #pragma once
 
 #include <QHash>
+#include <memory>
 
 #include "database.h"
 #include "service.h"
+#include "store_change_watch.h"
 
 namespace ruzaduvo::server {
 
 class RecordsService final : public FormService {
  public:
-  explicit RecordsService(Database& db) : db_(db), cacheTops_(!db.IsPostgres()) {}
+  explicit RecordsService(Database& db);
   QString Answer(FormRequest& request, const RequestContext& context) override;
   bool OnlyReads(const FormRequest& request) const override { return !request.Has("score") || request.Has("rgid"); }
 
@@ -32,6 +34,8 @@ class RecordsService final : public FormService {
   bool cacheTops_;
   QHash<int, QString> tops_;
   qint64 dataVersion_ = -1;
+  // Spares most reads the question to SQLite while nobody commits.
+  std::unique_ptr<StoreChangeWatch> watch_;
 };
 
 }  // namespace ruzaduvo::server

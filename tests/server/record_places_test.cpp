@@ -1,6 +1,7 @@
 // A record's place comes from the counts the store keeps of each game
 // number's scores: they must follow every change of the rows, the
 // operator's own included, and be filled in for a store made before them.
+// The top ten kept between reads must give way to a commit from anywhere.
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
@@ -76,6 +77,33 @@ TEST_F(RecordPlacesTest, AStoreFromBeforeTheCountsIsCountedWhenOpened) {
   EXPECT_EQ(Write("fay", 70), "$4");
   EXPECT_EQ(Write("hal", 0), "$7");
   EXPECT_EQ(Ask("rgid=51"), "$7");
+}
+
+TEST_F(RecordPlacesTest, TheKeptTopTenGivesWayToACommitOfAnotherConnection) {
+  Write("ann", 40);
+  RecordsService records(*db_);
+  auto top = [&] {
+    FormRequest form("gid=51");
+    return records.Answer(form, RequestContext{});
+  };
+  ASSERT_TRUE(top().startsWith("$1 ")) << top().toStdString();
+  EXPECT_FALSE(top().contains("operator"));
+  // The operator's shell, or another process, on the same file.
+  QString error;
+  auto other = Database::Open("", folder_.filePath("places.sqlite"), &error);
+  ASSERT_TRUE(other) << error.toStdString();
+  QSqlQuery q(other->Handle());
+  for (int score : {90, 95}) {
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO records (gid, score, nick, country, city, r07, r08, r09, r10)"
+                                      " VALUES (51, %1, 'operator', '3-034', 'Reno', 'M', '5.7f', '#', '#')")
+                           .arg(score)));
+    EXPECT_TRUE(top().startsWith(QStringLiteral("$1 %1 %2 operator").arg(score == 90 ? 2 : 3).arg(score)))
+        << top().toStdString();
+  }
+  // A write of the service's own drops its kept answer as well.
+  FormRequest write("gid=51&nick=bob&city=Reno&country=3-034&score=99&R7=M&R8=5.7f&R9=#&R10=#*");
+  EXPECT_EQ(records.Answer(write, RequestContext{}), "$1");
+  EXPECT_TRUE(top().startsWith("$1 4 99 bob")) << top().toStdString();
 }
 
 }  // namespace
