@@ -1,6 +1,8 @@
 #include "words/show_cadence.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -124,22 +126,93 @@ std::string Number(const Phrases& p, int n) {
   return std::to_string(n);
 }
 
-std::string Length(const Phrases& p, int n) {
-  if (n >= 3 && n <= 6 && p.lengths[n]) return p.lengths[n];
-  return Number(p, n);
+std::string TwoDigits(int n) { return n >= 0 && n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
+
+CadencePiece NumberPiece(const Phrases& p, int n) { return {"N" + TwoDigits(n), Number(p, n)}; }
+
+CadencePiece LengthPiece(const Phrases& p, int n) {
+  if (n >= 3 && n <= 6 && p.lengths[n]) return {"K" + TwoDigits(n), p.lengths[n]};
+  return NumberPiece(p, n);
 }
 
-void ReplaceAll(std::string& text, std::string_view key, const std::string& value) {
-  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-    text.replace(at, key.size(), value);
+// The phrases by the key their pieces are named after.
+struct Template {
+  const char* key;
+  const char* phrase;
+};
+
+// The phrases' places in Templates.
+enum TemplateIndex { kFifteen, kPair, kPairs2, kPairs3, kRoyal, kDRoyal, kRun2, kRun3, kRun4, kRun, kRuns, kFlush,
+                     kNob, kAnd, kNone, kTemplateCount };
+
+std::array<Template, kTemplateCount> Templates(const Phrases& p) {
+  return {{{"Fifteen", p.fifteen},
+           {"Pair", p.pair},
+           {"Pairs2", p.morePairs[0]},
+           {"Pairs3", p.morePairs[1]},
+           {"Royal", p.royal},
+           {"DRoyal", p.doubleRoyal},
+           {"Run2", p.multiRun[0]},
+           {"Run3", p.multiRun[1]},
+           {"Run4", p.multiRun[2]},
+           {"Run", p.run},
+           {"Runs", p.manyRuns},
+           {"Flush", p.flush},
+           {"Nob", p.jack},
+           {"And", p.andWord},
+           {"None", p.none}}};
 }
 
-std::string Fill(const char* phrase, const Phrases& p, int total, int length = 0, int ways = 0) {
-  std::string text = phrase;
-  ReplaceAll(text, "%t", Number(p, total));
-  ReplaceAll(text, "%k", Length(p, length));
-  ReplaceAll(text, "%c", Number(p, ways));
-  return text;
+// True for a stretch of spaces and punctuation only (" — ", "，"): it is
+// said as a pause, not recorded.
+bool Silent(std::string_view stretch) {
+  static constexpr std::string_view kMarks[] = {"—", "，", "、"};
+  std::size_t i = 0;
+  while (i < stretch.size()) {
+    const auto c = static_cast<unsigned char>(stretch[i]);
+    if (c < 0x80) {
+      if ((c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) return false;
+      ++i;
+      continue;
+    }
+    const auto* mark = std::find_if(std::begin(kMarks), std::end(kMarks),
+                                    [&](std::string_view m) { return stretch.substr(i, m.size()) == m; });
+    if (mark == std::end(kMarks)) return false;
+    i += mark->size();
+  }
+  return true;
+}
+
+// Calls text(id, words) for each fixed stretch of the phrase that is not
+// empty and placeholder(letter) for each %t, %k or %c between them. The
+// stretches are lettered A, B, C... in order, empty ones included; a silent
+// one has an empty id.
+template <typename Text, typename Placeholder>
+void Split(const Template& t, Text text, Placeholder placeholder) {
+  const std::string_view phrase = t.phrase;
+  char letter = 'A';
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t at = from;
+    while ((at = phrase.find('%', at)) != std::string_view::npos &&
+           (at + 1 == phrase.size() || std::string_view("tkc").find(phrase[at + 1]) == std::string_view::npos))
+      ++at;
+    const std::string_view stretch = phrase.substr(from, at == std::string_view::npos ? phrase.npos : at - from);
+    if (!stretch.empty()) text(Silent(stretch) ? std::string() : std::string(t.key) + letter, std::string(stretch));
+    if (at == std::string_view::npos) return;
+    placeholder(phrase[at + 1]);
+    ++letter;
+    from = at + 2;
+  }
+}
+
+void Say(std::vector<CadencePiece>& out, const Template& t, const Phrases& p, int total, int length = 0,
+         int ways = 0) {
+  const auto words = [&](std::string id, std::string text) { out.push_back({std::move(id), std::move(text)}); };
+  const auto number = [&](char what) {
+    out.push_back(what == 't' ? NumberPiece(p, total) : what == 'k' ? LengthPiece(p, length) : NumberPiece(p, ways));
+  };
+  Split(t, words, number);
 }
 
 // The first letter in capitals: ASCII, Cyrillic and the Latin letters with
@@ -180,39 +253,70 @@ std::pair<int, int> RunShape(int runPoints, int pairs, int threes, int fours) {
 
 }  // namespace
 
-std::string ShowCadence(const engine::ShowBreakdown& b, Language language) {
+std::vector<CadencePiece> SpokenCadence(const engine::ShowBreakdown& b, Language language) {
   const Phrases& p = kPhrases[language.Index()];
-  std::vector<std::string> parts;
+  const auto t = Templates(p);
+  std::vector<std::vector<CadencePiece>> parts;
+  auto part = [&parts]() -> std::vector<CadencePiece>& { return parts.emplace_back(); };
   int total = 0;
-  for (int i = 0; i < b[engine::kFifteens] / 2; ++i) parts.push_back(Fill(p.fifteen, p, total += 2));
+  for (int i = 0; i < b[engine::kFifteens] / 2; ++i) Say(part(), t[kFifteen], p, total += 2);
   const int pairs = b[engine::kPairs] / 2, threes = b[engine::kThrees] / 6, fours = b[engine::kFours] / 12;
   if (pairs > 0) {
     total += b[engine::kPairs];
-    parts.push_back(Fill(pairs == 1 ? p.pair : p.morePairs[std::min(pairs, 3) - 2], p, total));
+    Say(part(), t[pairs == 1 ? kPair : pairs == 2 ? kPairs2 : kPairs3], p, total);
   }
-  for (int i = 0; i < threes; ++i) parts.push_back(Fill(p.royal, p, total += 6));
-  for (int i = 0; i < fours; ++i) parts.push_back(Fill(p.doubleRoyal, p, total += 12));
+  for (int i = 0; i < threes; ++i) Say(part(), t[kRoyal], p, total += 6);
+  for (int i = 0; i < fours; ++i) Say(part(), t[kDRoyal], p, total += 12);
   if (const int runs = b[engine::kRuns]) {
     const auto [length, ways] = RunShape(runs, pairs, threes, fours);
     total += runs;
-    const char* phrase = ways == 1 ? p.run : ways <= 4 ? p.multiRun[ways - 2] : p.manyRuns;
-    parts.push_back(Fill(phrase, p, total, length, ways));
+    Say(part(), t[ways == 1 ? kRun : ways <= 4 ? kRun2 + ways - 2 : int(kRuns)], p, total, length, ways);
   }
-  if (const int flush = b[engine::kFlush]) parts.push_back(Fill(p.flush, p, total += flush, flush));
-  if (b[engine::kJack]) parts.push_back(Fill(p.jack, p, total += b[engine::kJack]));
+  if (const int flush = b[engine::kFlush]) Say(part(), t[kFlush], p, total += flush, flush);
+  if (b[engine::kJack]) Say(part(), t[kNob], p, total += b[engine::kJack]);
 
-  if (parts.empty()) return p.none;
+  std::vector<CadencePiece> out;
+  if (parts.empty()) {
+    Say(out, t[kNone], p, 0);
+    return out;
+  }
   // Fifteens alone are counted straight on; "and" comes before the last of
   // the other scores.
   const bool onlyFifteens = parts.size() == static_cast<std::size_t>(b[engine::kFifteens] / 2);
-  std::string text;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) text += p.separator;
-    if (i > 0 && i + 1 == parts.size() && !onlyFifteens) text += p.andWord;
-    text += parts[i];
+    if (i > 0) out.push_back({"", p.separator});
+    if (i > 0 && i + 1 == parts.size() && !onlyFifteens) Say(out, t[kAnd], p, 0);
+    out.insert(out.end(), parts[i].begin(), parts[i].end());
   }
+  return out;
+}
+
+std::string ShowCadence(const engine::ShowBreakdown& b, Language language) {
+  std::string text;
+  for (const CadencePiece& piece : SpokenCadence(b, language)) text += piece.text;
   Capitalise(text);
   return text;
+}
+
+std::vector<CadencePiece> CadenceVocabulary(Language language) {
+  const Phrases& p = kPhrases[language.Index()];
+  std::vector<CadencePiece> out;
+  for (const Template& t : Templates(p))
+    Split(
+        t,
+        [&](std::string id, std::string text) {
+          if (!id.empty()) out.push_back({std::move(id), std::move(text)});
+        },
+        [](char) {});
+  for (int n = 0; n < 30; ++n) out.push_back(NumberPiece(p, n));
+  for (int n = 3; n <= 6; ++n)
+    if (p.lengths[n]) out.push_back(LengthPiece(p, n));
+  return out;
+}
+
+std::string CadenceResourceName(std::string_view pieceId, Language language) {
+  if (pieceId.empty()) return {};
+  return "Cad" + std::string(pieceId) + "Voice" + std::string(kVoiceCode[language.Index()]);
 }
 
 }  // namespace ruzaduvo::words

@@ -1,7 +1,9 @@
 // Makes the program's sounds at build time.
 //   sound-generator --own DIR     effects and the menu melody, DIR/own.qrc
-//   sound-generator --out DIR     the voice pack: every card spoken by espeak-ng
+//   sound-generator --out DIR     the voice pack: every card and the pieces of
+//                                 the show's count, spoken by espeak-ng
 //   sound-generator --report      peak, length and end samples of each effect
+//   sound-generator --list-voices the voice pack's resource names, voices and texts
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -54,7 +56,7 @@ bool WriteOwn(const QString& dir, QString* error) {
 
 bool WriteVoices(const QString& dir, const QString& espeak, QString* error) {
   QDir().mkpath(dir);
-  const QList<SpokenName> names = SpokenCardNames();
+  const QList<SpokenName> names = SpokenCardNames() + SpokenCadencePieces();
   const int parallel = std::max(2, QThread::idealThreadCount() * 2);
   struct Job {
     const SpokenName* name;
@@ -74,7 +76,7 @@ bool WriteVoices(const QString& dir, const QString& espeak, QString* error) {
       return false;
     }
     wave = Resample(wave, 16000);
-    TrimSilence(wave, 0.01f, 40);
+    TrimSilence(wave, 0.01f, job.name->marginMs);
     Finish(wave, 0.85f, 5, 20);
     const QString file = job.name->resource + ".wav";
     if (!WriteFile(dir + "/" + file, WavBytes(wave), error)) return false;
@@ -87,7 +89,8 @@ bool WriteVoices(const QString& dir, const QString& espeak, QString* error) {
       running.pop_front();
     }
     Job job{&name, std::make_unique<QProcess>()};
-    job.process->start(espeak, {"-v", name.voice, "-s", "140", "-a", "160", "--stdout", name.text});
+    job.process->start(espeak,
+                       {"-v", name.voice, "-s", QString::number(name.speed), "-a", "160", "--stdout", name.text});
     if (!job.process->waitForStarted(10000)) {
       *error = "cannot run " + espeak;
       return false;
@@ -122,6 +125,7 @@ int main(int argc, char** argv) {
   parser.addOption({"out", "Write the voice pack's sounds to DIR.", "DIR"});
   parser.addOption({"espeak", "The espeak-ng program.", "PROGRAM", "espeak-ng"});
   parser.addOption({"report", "Print the effects' peak, length and end samples."});
+  parser.addOption({"list-voices", "Print the voice pack's resources: name, espeak-ng voice, text."});
   parser.addHelpOption();
   parser.process(app);
   QString error;
@@ -135,6 +139,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (parser.isSet("report")) Report();
-  if (!parser.isSet("own") && !parser.isSet("out") && !parser.isSet("report")) parser.showHelp(2);
+  if (parser.isSet("list-voices")) {
+    QTextStream out(stdout);
+    for (const SpokenName& name : SpokenCardNames() + SpokenCadencePieces())
+      out << name.resource << '\t' << name.voice << '\t' << name.text << '\n';
+  }
+  if (!parser.isSet("own") && !parser.isSet("out") && !parser.isSet("report") && !parser.isSet("list-voices"))
+    parser.showHelp(2);
   return 0;
 }

@@ -1,5 +1,8 @@
-// The card names as spoken in the ten languages.
+// The card names and the pieces of a show's count as spoken in the ten
+// languages.
 #include "voices.h"
+
+#include "words/show_cadence.h"
 
 namespace ruzaduvo::assets {
 namespace {
@@ -93,6 +96,23 @@ QList<SpokenName> SpokenCardNames() {
       }
     for (const QString& joker : kJokerCodes)
       out.append({joker + "Voice" + language.code, language.voice, language.joker});
+  }
+  return out;
+}
+
+// A count is said briskly, its pieces joined one after another with little
+// silence between them.
+constexpr int kCountingSpeed = 165;
+constexpr double kPieceMarginMs = 25;
+
+QList<SpokenName> SpokenCadencePieces() {
+  QList<SpokenName> out;
+  const QList<Language> languages = Languages();
+  for (int index = 0; index < languages.size(); ++index) {
+    const words::Language language = words::Language::FromIndex(index);
+    for (const words::CadencePiece& piece : words::CadenceVocabulary(language))
+      out.append({QString::fromStdString(words::CadenceResourceName(piece.id, language)), languages[index].voice,
+                  QString::fromStdString(piece.text).trimmed(), kCountingSpeed, kPieceMarginMs});
   }
   return out;
 }

@@ -322,4 +322,42 @@ bool SpeakCard(engine::CardCode card, int languageIndex, bool wait) {
   return true;
 }
 
+// ---- the spoken count of a show --------------------------------------------
+
+QByteArray LoadCadence(const std::vector<words::CadencePiece>& pieces, int languageIndex) {
+  constexpr int kPauseMs = 150;
+  if (!words::Language::IsValidIndex(languageIndex)) return {};
+  const words::Language language = words::Language::FromIndex(languageIndex);
+  ::ruzaduvo::packs::PackFolders folders;
+  folders.moreDirs = Folders();
+  const ::ruzaduvo::packs::PackReader pack(folders, QStringLiteral("MoxCVoice3.dll"));
+  if (!pack.IsOpen()) return {};
+  assets::Wave joined;
+  joined.rate = 0;  // taken from the first recording
+  int pendingPauseMs = 0;
+  for (const words::CadencePiece& piece : pieces) {
+    if (piece.id.empty()) {
+      if (joined.rate > 0) pendingPauseMs += kPauseMs;
+      continue;
+    }
+    assets::Wave clip =
+        assets::ReadWav(pack.Data(QString::fromStdString(words::CadenceResourceName(piece.id, language))));
+    if (clip.samples.empty() || clip.rate < 8000 || clip.rate > 96000) return {};
+    if (joined.rate == 0) joined.rate = clip.rate;
+    if (clip.rate != joined.rate) clip = assets::Resample(clip, joined.rate);
+    joined.samples.insert(joined.samples.end(), size_t(qint64(joined.rate) * pendingPauseMs / 1000), 0.0f);
+    pendingPauseMs = 0;
+    joined.samples.insert(joined.samples.end(), clip.samples.begin(), clip.samples.end());
+  }
+  if (joined.samples.empty()) return {};
+  return assets::WavBytes(joined);
+}
+
+bool SpeakCadence(const std::vector<words::CadencePiece>& pieces, int languageIndex, bool wait) {
+  const QByteArray wav = LoadCadence(pieces, languageIndex);
+  if (wav.isEmpty()) return false;
+  PlayWave(wav, wait);
+  return true;
+}
+
 }  // namespace ruzaduvo::table

@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 #include <string_view>
+#include <vector>
 
 #include "engine/card.h"
+#include "words/show_cadence.h"
 
 namespace ruzaduvo::table {
 
@@ -58,5 +60,14 @@ QByteArray LoadVoice(engine::CardCode card, int languageIndex);
 // Speaks the card's name in the language; false when the voice pack is
 // missing. The sound switch is not consulted.
 bool SpeakCard(engine::CardCode card, int languageIndex, bool wait);
+
+// The count of a show as one WAV: the voice pack's recording of each piece
+// (words::CadenceResourceName) one after another, a short silence for each
+// pause. The pack is opened for this one load. Empty when the pack or any
+// piece's recording is missing or damaged, or there is nothing to say.
+QByteArray LoadCadence(const std::vector<words::CadencePiece>& pieces, int languageIndex);
+// Speaks the count of a show; false, and silent, when LoadCadence gives
+// nothing. The sound switch is not consulted.
+bool SpeakCadence(const std::vector<words::CadencePiece>& pieces, int languageIndex, bool wait);
 
 }  // namespace ruzaduvo::table

@@ -150,6 +150,7 @@ TForm1::TForm1(WindowOptions options)
     chatEdit_->setEnabled(!waiting);
     chatSend_->setEnabled(!waiting);
   };
+  adapter_->onShowBreakdown = [this](const engine::ShowBreakdown& b) { showCountVoice_.Say(b, UiLanguage()); };
   adapter_->onDisableChat = [this] {
     chatEdit_->setEnabled(false);
     chatSend_->setEnabled(false);

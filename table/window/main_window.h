@@ -20,6 +20,7 @@
 #include "settings/options_listener.h"
 #include "settings/settings_store.h"
 #include "table/drawing/table_painter.h"
+#include "table/sound/show_count_voice.h"
 #include "table/artwork/artwork.h"
 #include "table/window/card_flight.h"
 #include "table/window/menu_screen.h"
@@ -200,6 +201,7 @@ class TForm1 : public QWidget, public features::WindowFeatureHost {
   TablePainter painter_;
   CardFlight flight_;
   std::unique_ptr<TableViewAdapter> adapter_;
+  ShowCountVoice showCountVoice_;
   std::unique_ptr<engine::DealCycle> cycle_;
   std::unique_ptr<MenuScreen> menu_;
   TitleScreen title_;

@@ -37,6 +37,7 @@ void TableViewAdapter::ClearCribCard(int position) { painter_.ClearCribCard(posi
 void TableViewAdapter::DrawRunningCount(int count) { painter_.DrawRunningCount(count); }
 void TableViewAdapter::ShowCountBreakdown(const engine::ShowBreakdown& breakdown) {
   painter_.ShowCountBreakdown(breakdown);
+  if (onShowBreakdown) onShowBreakdown(breakdown);
 }
 void TableViewAdapter::DrawScorePanel(int seat, bool initial, int total, int pegging, int crib, int hand,
                                       engine::StarKind star) {

@@ -39,6 +39,8 @@ class TableViewAdapter final : public engine::TableView {
   // input switched off.
   std::function<void(bool clearLines)> onChatStrip;
   std::function<void()> onDisableChat;
+  // A show's count breakdown has just been drawn.
+  std::function<void(const engine::ShowBreakdown&)> onShowBreakdown;
   const QString& RoundHint() const { return roundHint_; }
   bool TableTimerRunning() const { return tableTimer_; }
 

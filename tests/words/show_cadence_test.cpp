@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+
 namespace ruzaduvo::words {
 namespace {
 
@@ -69,6 +73,71 @@ TEST(ShowCadence, EveryLanguageSaysItInItsOwnWords) {
     EXPECT_FALSE(text.empty()) << i;
     EXPECT_NE(text, english) << i;
   }
+}
+
+
+// The pieces a cadence is spoken from: each one the voice pack can hold (a
+// piece of the vocabulary with the same words), or a pause with no words.
+TEST(SpokenCadence, PiecesComeFromTheVocabularyAndJoinToTheText) {
+  const struct {
+    const char* what;
+    engine::ShowBreakdown breakdown;
+  } shows[] = {
+      {"nineteen: no points", Breakdown(0, 0, 0, 0, 0, 0, 0)},
+      {"fifteen two and a pair", Breakdown(2, 2, 0, 0, 0, 0, 0)},
+      {"fifteens and a run", Breakdown(4, 0, 0, 0, 3, 0, 0)},
+      {"a double run of four", Breakdown(0, 2, 0, 0, 8, 0, 0)},
+      {"a triple run", Breakdown(2, 0, 6, 0, 9, 0, 0)},
+      {"a flush of five and his nob", Breakdown(0, 0, 0, 0, 0, 5, 1)},
+      {"two pairs and a run of five", Breakdown(0, 4, 0, 0, 5, 0, 0)},
+      {"twenty-nine", Breakdown(16, 0, 0, 12, 0, 0, 1)},
+  };
+  for (int index = 0; index < kLanguageCount; ++index) {
+    const Language language = Language::FromIndex(index);
+    std::map<std::string, std::string> vocabulary;
+    for (const CadencePiece& piece : CadenceVocabulary(language)) {
+      EXPECT_TRUE(vocabulary.emplace(piece.id, piece.text).second) << "twice: " << piece.id;
+      const std::string name = CadenceResourceName(piece.id, language);
+      const auto plain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+      EXPECT_TRUE(std::all_of(name.begin(), name.end(), plain)) << name;
+    }
+    for (const auto& show : shows) {
+      SCOPED_TRACE(std::string(show.what) + " in " + std::string(language.Code()) + std::to_string(index));
+      const std::vector<CadencePiece> pieces = SpokenCadence(show.breakdown, language);
+      ASSERT_FALSE(pieces.empty());
+      EXPECT_FALSE(pieces.front().id.empty());  // a cadence starts with words
+      std::string joined;
+      for (const CadencePiece& piece : pieces) {
+        joined += piece.text;
+        if (piece.id.empty()) continue;
+        const auto known = vocabulary.find(piece.id);
+        ASSERT_NE(known, vocabulary.end()) << "no recording for " << piece.id;
+        EXPECT_EQ(known->second, piece.text) << piece.id;
+      }
+      // The same words as the written cadence; only the first letter is
+      // written as a capital.
+      const std::string text = ShowCadence(show.breakdown, language);
+      const std::size_t first = joined.empty() ? 0 : (static_cast<unsigned char>(joined[0]) < 0x80 ? 1 : 2);
+      EXPECT_EQ(joined.substr(first), text.substr(first));
+    }
+  }
+}
+
+TEST(SpokenCadence, ResourceNames) {
+  EXPECT_EQ(CadenceResourceName("N15", kEnglish), "CadN15VoiceEng");
+  EXPECT_EQ(CadenceResourceName("RunA", kRussian), "CadRunAVoiceRus");
+  EXPECT_EQ(CadenceResourceName("K04", kCzech), "CadK04VoiceCze");
+  EXPECT_EQ(CadenceResourceName("NobA", kJapanese), "CadNobAVoiceJap");
+  EXPECT_EQ(CadenceResourceName("", kGerman), "");
+
+  // The Russian run: "секвенс из" + length + pause for the dash + total.
+  const std::vector<CadencePiece> run = SpokenCadence(Breakdown(0, 0, 0, 0, 3, 0, 0), kRussian);
+  const std::vector<CadencePiece> expected = {
+      {"RunA", "секвенс из "}, {"K03", "трёх"}, {"", " — "}, {"N03", "три"}};
+  EXPECT_EQ(run, expected);
+  // A six-card show above 29 names a number the voice pack does not hold.
+  const std::vector<CadencePiece> big = SpokenCadence(Breakdown(16, 0, 0, 12, 4, 0, 0), kEnglish);
+  EXPECT_EQ(big.back().id, "N32");
 }
 
 }  // namespace

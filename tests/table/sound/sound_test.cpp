@@ -1,5 +1,6 @@
 // The effects are clean waves, the melody renders, the voice pack holds every
-// card in every language, and nothing hangs or crashes without a sound card.
+// card and every piece of a show's spoken count in every language, and nothing
+// hangs or crashes without a sound card.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -15,7 +16,9 @@
 #include "assets/sounds/own_sounds.h"
 #include "assets/sounds/wave.h"
 #include "engine/card.h"
+#include "table/sound/show_count_voice.h"
 #include "table/sound/sound.h"
+#include "words/show_cadence.h"
 
 namespace {
 
@@ -169,6 +172,85 @@ TEST_F(Sound, VoicePackSpeaksEveryCardInEveryLanguage) {
 }
 #endif
 
+#ifdef RUZADUVO_TEST_HAVE_VOICE_PACK
+// The shows of the table said in English, German and Russian: every piece is
+// recorded in the pack, and the joined count is the recordings one after
+// another with a short silence for each pause.
+TEST_F(Sound, VoicePackSpeaksTheCountOfAShow) {
+  namespace words = ruzaduvo::words;
+  sound::SetPackFolders({QStringLiteral(RUZADUVO_TEST_PACK_DIR)});
+  const QString pack = QStringLiteral(RUZADUVO_TEST_PACK_DIR "/MoxCVoice3.dll");
+  const auto breakdown = [](std::initializer_list<int> points) {
+    eng::ShowBreakdown b;
+    int i = 1;
+    for (int p : points) b[i++] = std::uint8_t(p);
+    return b;
+  };
+  const struct {
+    const char* what;
+    eng::ShowBreakdown show;
+  } shows[] = {
+      {"nineteen", breakdown({0, 0, 0, 0, 0, 0, 0})},
+      {"fifteen two and a pair", breakdown({2, 2, 0, 0, 0, 0, 0})},
+      {"a double run of three", breakdown({4, 2, 0, 0, 6, 0, 0})},
+      {"a run of four and a flush", breakdown({0, 0, 0, 0, 4, 4, 0})},
+      {"his nob", breakdown({2, 0, 0, 0, 0, 0, 1})},
+  };
+  for (const words::Language language : {words::kEnglish, words::kGerman, words::kRussian}) {
+    for (const auto& show : shows) {
+      SCOPED_TRACE(std::string(show.what) + " " + std::to_string(language.Index()));
+      const std::vector<words::CadencePiece> pieces = words::SpokenCadence(show.show, language);
+      ASSERT_TRUE(QResource::registerResource(pack, "/pack"));
+      size_t samples = 0;
+      int pauses = 0, rate = 0;
+      for (const words::CadencePiece& piece : pieces) {
+        if (piece.id.empty()) {
+          pauses += samples > 0;
+          continue;
+        }
+        const QString name = QString::fromStdString(words::CadenceResourceName(piece.id, language));
+        const QByteArray bytes = Resource(":/pack/" + name);
+        SCOPED_TRACE(name.toStdString());
+        ExpectPcm16Mono(bytes);
+        const ruzaduvo::assets::Wave clip = ruzaduvo::assets::ReadWav(bytes);
+        ASSERT_FALSE(clip.samples.empty());
+        if (rate == 0) rate = clip.rate;
+        EXPECT_EQ(clip.rate, rate);
+        samples += clip.samples.size();
+      }
+      ASSERT_TRUE(QResource::unregisterResource(pack, "/pack"));
+      const QByteArray joined = sound::LoadCadence(pieces, language.Index());
+      ExpectPcm16Mono(joined);
+      const ruzaduvo::assets::Wave wave = ruzaduvo::assets::ReadWav(joined);
+      EXPECT_EQ(wave.rate, rate);
+      EXPECT_EQ(wave.samples.size(), samples + size_t(pauses) * size_t(rate * 150 / 1000));
+      EXPECT_TRUE(sound::SpeakCadence(pieces, language.Index(), false));
+    }
+  }
+  // Every piece of every language is in the pack.
+  ASSERT_TRUE(QResource::registerResource(pack, "/pack"));
+  for (int index = 0; index < 10; ++index) {
+    const words::Language language = words::Language::FromIndex(index);
+    for (const words::CadencePiece& piece : words::CadenceVocabulary(language)) {
+      const std::string name = words::CadenceResourceName(piece.id, language);
+      EXPECT_TRUE(QFile::exists(QString::fromStdString(":/pack/" + name))) << name;
+    }
+  }
+  ASSERT_TRUE(QResource::unregisterResource(pack, "/pack"));
+
+  // A piece the pack lacks (a number above 29) or a language outside 0..9
+  // says nothing at all.
+  const auto big = words::SpokenCadence(breakdown({16, 0, 0, 12, 4, 0, 0}), words::kEnglish);
+  EXPECT_TRUE(sound::LoadCadence(big, 0).isEmpty());
+  EXPECT_FALSE(sound::SpeakCadence(big, 0, true));
+  const auto nob = words::SpokenCadence(breakdown({0, 0, 0, 0, 0, 0, 1}), words::kEnglish);
+  EXPECT_FALSE(sound::LoadCadence(nob, 0).isEmpty());
+  EXPECT_TRUE(sound::LoadCadence(nob, 10).isEmpty());
+  EXPECT_TRUE(sound::LoadCadence({}, 0).isEmpty());
+  EXPECT_TRUE(sound::LoadCadence({{"", ", "}}, 0).isEmpty());
+}
+#endif
+
 TEST_F(Sound, MissingVoicePackIsSilentFalse) {
   QTemporaryDir empty;
   const QStringList before = sound::PackFolders();
@@ -180,7 +262,55 @@ TEST_F(Sound, MissingVoicePackIsSilentFalse) {
   junk.write("not a resource file");
   junk.close();
   EXPECT_FALSE(sound::SpeakCard(eng::CardFromNumber(1), 0, false));
+  const auto count =
+      ruzaduvo::words::SpokenCadence(eng::ShowBreakdown{{0, 2, 2, 0, 0, 0, 0, 0}}, ruzaduvo::words::kEnglish);
+  EXPECT_FALSE(sound::SpeakCadence(count, 0, true));
   sound::SetPackFolders(before);
+}
+
+// The window's spoken count: said once, a moment after the show, only while
+// the sound switch is on; a newer show replaces one not yet said.
+TEST_F(Sound, ShowCountIsSaidAfterTheShowWhileSoundIsOn) {
+  namespace words = ruzaduvo::words;
+  sound::ShowCountVoice voice(20);
+  std::vector<std::pair<std::vector<words::CadencePiece>, int>> said;
+  voice.speak = [&](const std::vector<words::CadencePiece>& pieces, int language) {
+    said.emplace_back(pieces, language);
+    return true;
+  };
+  const auto settle = [&] {
+    QElapsedTimer clock;
+    clock.start();
+    while (voice.Pending() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  };
+  const eng::ShowBreakdown pair{{0, 2, 2, 0, 0, 0, 0, 0}}, nob{{0, 0, 0, 0, 0, 0, 0, 1}};
+
+  voice.Say(pair, words::kGerman);
+  EXPECT_TRUE(voice.Pending());
+  EXPECT_TRUE(said.empty());  // not before the show's effect
+  settle();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].first, words::SpokenCadence(pair, words::kGerman));
+  EXPECT_EQ(said[0].second, 2);
+
+  voice.Say(pair, words::kEnglish);
+  voice.Say(nob, words::kRussian);
+  settle();
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[1].first, words::SpokenCadence(nob, words::kRussian));
+
+  sound::SetSoundSwitch(false);
+  voice.Say(pair, words::kEnglish);
+  EXPECT_FALSE(voice.Pending());
+  sound::SetSoundSwitch(true);
+  voice.Say(pair, words::kEnglish);
+  sound::SetSoundSwitch(false);  // switched off before the count is said
+  settle();
+  voice.Say(nob, words::kEnglish);
+  sound::SetSoundSwitch(true);
+  voice.Cancel();
+  settle();
+  EXPECT_EQ(said.size(), 2u);
 }
 
 TEST_F(Sound, PlayingWithoutSoundCardReturnsPromptly) {
