@@ -11,7 +11,9 @@
 #     5 % WriteRecord, 100 connections, its rows checked the same way.
 # Usage: bench/services_load.sh [build folder] [seconds]
 # With RUZADUVO_BENCH_DB set to a postgresql:// address the server uses that
-# database instead of SQLite (scripts/pg-test-cluster.sh makes one).
+# database instead of SQLite (scripts/pg-test-cluster.sh makes one); with
+# RUZADUVO_BENCH_PROCESSES=N as well, N server processes share its port
+# (--reuse-port) and that database.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -20,10 +22,15 @@ server=$build/server/ruzaduvo-server
 [ -x "$server" ] || { echo "build $server first" >&2; exit 1; }
 command -v wrk >/dev/null && [ -x /usr/sbin/nginx ] || { echo "wrk and nginx are needed (scripts/install-deps.sh)" >&2; exit 1; }
 
+processes=${RUZADUVO_BENCH_PROCESSES:-1}
+[[ "$processes" =~ ^[1-9][0-9]*$ ]] || { echo "RUZADUVO_BENCH_PROCESSES wants a number from 1" >&2; exit 1; }
+[ "$processes" -gt 1 ] && [ -z "${RUZADUVO_BENCH_DB:-}" ] &&
+  { echo "RUZADUVO_BENCH_PROCESSES needs RUZADUVO_BENCH_DB (--reuse-port is for PostgreSQL only)" >&2; exit 1; }
+
 work=$(mktemp -d /tmp/ruzaduvo-bench.XXXXXX)
-server_pid=""; nginx_pid=""
+server_pids=(); nginx_pid=""
 cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+  for pid in "${server_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   [ -n "$nginx_pid" ] && kill "$nginx_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -40,11 +47,21 @@ directory.AccPath = aHR0cDovLzEyNy4wLjAuMTo4NDUxL2FjY291bnQv
 news.number = 42
 news.text = The spring tournament starts on Saturday at noon.
 CONF
-"$server" --listen 127.0.0.1 --port 0 --tour-ports 0 --flood-limit 0 --connections-per-address 0 --data "$work/data" "${db_args[@]}" 2>"$work/server.log" &
-server_pid=$!
-for _ in $(seq 100); do grep -q "listening at" "$work/server.log" 2>/dev/null && break; sleep 0.05; done
+# The first process takes a free port; the others join it there.
+start_server() {  # log file, then extra options
+  local log=$1; shift
+  "$server" --listen 127.0.0.1 --tour-ports 0 --flood-limit 0 --connections-per-address 0 --data "$work/data" \
+    "${db_args[@]}" "$@" 2>"$log" &
+  server_pids+=($!)
+  for _ in $(seq 100); do grep -q "listening at" "$log" 2>/dev/null && break; sleep 0.05; done
+  grep -q "listening at" "$log" || { echo "the server did not start:" >&2; cat "$log" >&2; exit 1; }
+}
+shared=(); [ "$processes" -gt 1 ] && shared=(--reuse-port)
+start_server "$work/server.log" --port 0 "${shared[@]}"
 port=$(sed -n 's/.*listening at 127.0.0.1:\([0-9]*\).*/\1/p' "$work/server.log")
+for n in $(seq 2 "$processes"); do start_server "$work/server$n.log" --port "$port" "${shared[@]}"; done
 base=http://127.0.0.1:$port
+echo "ruzaduvo-server: $processes process(es) at $base"
 
 # A table of 2,000 rows to read the top ten of.
 for i in $(seq 2000); do
@@ -84,7 +101,7 @@ curl -sf -o /dev/null "http://127.0.0.1:$nginx_port/records.txt" || { echo "ngin
 
 # One wrk run: its requests a second and latency lines.
 load() {
-  wrk "$@" -d"${seconds}s" --latency | grep -E 'Requests/sec|Latency|99%|50%|Non-2xx|answers counted'
+  wrk "$@" -d"${seconds}s" --latency | grep -E 'Requests/sec|Latency|99%|50%|Non-2xx|Socket errors|answers counted'
 }
 for c in 100 1; do
   t=2; [ "$c" = 1 ] && t=1
@@ -105,10 +122,11 @@ done
 # The rows of game 51 the server holds now.
 rows() { local n; n=$(curl -s --data rgid=51 "$base/records/"); echo "${n#\$}"; }
 store="SQLite, synchronous=FULL"
-[ -n "${RUZADUVO_BENCH_DB:-}" ] && store="PostgreSQL"
+[ -n "${RUZADUVO_BENCH_DB:-}" ] && store="PostgreSQL, $processes process(es)"
 echo; echo "== ruzaduvo-server WriteRecord ($store), 50 connections"
 before=$(rows)
-wrk -t2 -c50 -d"${seconds}s" --latency -s bench/write_record.lua "$base/records/" | tee "$work/write.txt" | grep -E 'Requests/sec|Latency|99%|50%|Non-2xx'
+wrk -t2 -c50 -d"${seconds}s" --latency -s bench/write_record.lua "$base/records/" | tee "$work/write.txt" |
+  grep -E 'Requests/sec|Latency|99%|50%|Non-2xx|Socket errors|answers with a place'
 after=$(rows)
 echo "rows before $before, after $after: $((after - before)) written; wrk counted $(sed -n 's/^ *\([0-9]*\) requests in.*/\1/p' "$work/write.txt")"
 

@@ -76,12 +76,23 @@ std::optional<Database> Database::Open(const QString& url, const QString& sqlite
   return database;
 }
 
+// On PostgreSQL the transactions of every server process on the database
+// take turns (a lock held to the transaction's end): a write batch updates
+// shared count rows in the order its requests came, and two batches taking
+// the same rows in other orders would deadlock. SQLite has one writer anyway.
 bool Database::Begin() {
-  if (*depth_ == 0 ? db_.transaction() : QSqlQuery(db_).exec(QStringLiteral("SAVEPOINT s%1").arg(*depth_))) {
+  if (*depth_ > 0) {
+    if (!QSqlQuery(db_).exec(QStringLiteral("SAVEPOINT s%1").arg(*depth_))) return false;
     ++*depth_;
     return true;
   }
-  return false;
+  if (!db_.transaction()) return false;
+  if (postgres_ && !QSqlQuery(db_).exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriterLock))) {
+    db_.rollback();
+    return false;
+  }
+  ++*depth_;
+  return true;
 }
 
 // A commit that fails undoes the transaction (or savepoint) it ends.

@@ -55,6 +55,8 @@ class Database {
 
  private:
   Database(QSqlDatabase db, bool postgres) : db_(std::move(db)), postgres_(postgres) {}
+  // The advisory lock key of the server's transactions on PostgreSQL.
+  static constexpr qint64 kWriterLock = 0x52757a61;
   QSqlDatabase db_;
   bool postgres_ = false;
   std::shared_ptr<int> depth_ = std::make_shared<int>(0);

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
                    TableTimes{options->moveTimeoutSeconds * 1000, options->seatWaitSeconds * 1000,
                               options->requestTimeoutSeconds * 1000},
                    &addressSlots);
-  if (options->tourFirstPort > 0 && !games.Listen(options->listen, options->tourFirstPort - 1, &error)) {
+  if (options->tourFirstPort > 0 && options->gameServer &&
+      !games.Listen(options->listen, options->tourFirstPort - 1, &error)) {
     std::fprintf(stderr, "ruzaduvo-server: %s\n", qPrintable(error));
     return 1;
   }

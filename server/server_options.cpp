@@ -56,6 +56,14 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, in
        "url"},
       {"tour-ports", "First of the ten game server ports (default 8461), or 0 for none.", "port"},
       {"tour-address", "Game server address told to the players (default the listen address).", "address"},
+      {"no-game-server",
+       "Run no game server here: the lobby names the one at --tour-address and --tour-ports, run by another "
+       "process on the same --db (only one process may hold the tables)."},
+      {"reuse-port",
+       "Several server processes share the services' address and port (SO_REUSEPORT; all with this option, as "
+       "one user) and the kernel spreads the connections among them. Needs --db postgresql://... (on SQLite they "
+       "would write separate files, or queue for one file's lock); give all but one --no-game-server, and all "
+       "one --data folder for the photos and the settings. Flood and connection limits count per process."},
       {"move-timeout", "Seconds the game server waits for a move before the game is lost (default 30).", "seconds"},
       {"seat-wait", "Seconds a taken seat waits for its player to connect to the game server (default 60).", "seconds"},
       {"tls-cert", "PEM certificate: the services answer on HTTPS.", "file"},
@@ -110,6 +118,15 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList& arguments, in
   o.musikFolders = p.isSet("musik") ? p.values("musik") : BuiltMusikFolders();
   if (o.tlsCertificate.isEmpty() != o.tlsKey.isEmpty()) {
     std::fprintf(stderr, "ruzaduvo-server: --tls-cert and --tls-key go together\n");
+    return std::nullopt;
+  }
+  o.gameServer = !p.isSet("no-game-server");
+  o.reusePort = p.isSet("reuse-port");
+  // Processes sharing a port must share the store: on SQLite each would
+  // write its own data folder's file, or all of them one file's single
+  // writer lock, neither of which an operator scaling out wants.
+  if (o.reusePort && o.database.isEmpty()) {
+    std::fprintf(stderr, "ruzaduvo-server: --reuse-port needs --db postgresql://... shared by the processes\n");
     return std::nullopt;
   }
   *exitCode = 0;

@@ -14,6 +14,11 @@ struct ServerOptions {
   QString dataFolder;           // default $XDG_DATA_HOME/ruzaduvo-server
   QString database;             // empty: SQLite in the data folder
   int tourFirstPort = 8461;     // tables 1..10 at 8461..8470; 0 for no game server
+  // False: the lobby names the game server at tourFirstPort, run by another
+  // process on the same database.
+  bool gameServer = true;
+  // SO_REUSEPORT on the services' port: several processes on one address.
+  bool reusePort = false;
   QString tourAddress;          // the game server's address told to clients; default the listen address
   int moveTimeoutSeconds = 30;  // the game server's own move clock (the players' is 26 s)
   int seatWaitSeconds = 60;     // a seat whose player has not connected by then is given back

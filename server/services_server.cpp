@@ -5,6 +5,7 @@
 #include <QHttpServerResponder>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QSslServer>
 #include <QSslSocket>
 #include <cstdio>
 #include <sys/socket.h>
@@ -14,6 +15,7 @@
 #include "guarded_tcp_server.h"
 #include "multipart.h"
 #include "request_log.h"
+#include "reuse_port.h"
 
 namespace ruzaduvo::server {
 
@@ -70,6 +72,7 @@ ServicesServer::ServicesServer(const ServerOptions& options, Database& db, const
       addressSlots_(addressSlots) {}
 
 bool ServicesServer::Listen(QString* error) {
+  QSslConfiguration tls;
   if (!options_.tlsCertificate.isEmpty()) {
     QFile certFile(options_.tlsCertificate), keyFile(options_.tlsKey);
     if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
@@ -84,15 +87,33 @@ bool ServicesServer::Listen(QString* error) {
       return false;
     }
     sslSetup(cert, key);
+    tls.setLocalCertificate(cert);
+    tls.setPrivateKey(key);
   }
+  // The port shared with other server processes (SO_REUSEPORT), or Qt's own.
+  QString reason;
+  const auto listenOn = [&](QTcpServer& server) {
+    return options_.reusePort ? ListenReusingPort(server, options_.listen, options_.port, &reason)
+                              : server.listen(options_.listen, options_.port);
+  };
   if (options_.tlsCertificate.isEmpty()) {
     // Room for the largest body and its headers.
     const ConnectionLimits limits{std::max(options_.bodyLimit, options_.photoLimit) + 64 * 1024,
                                   options_.requestTimeoutSeconds * 1000, options_.idleTimeoutSeconds * 1000};
     auto* server = new GuardedTcpServer(limits, addressSlots_, this);
-    if (server->listen(options_.listen, options_.port)) {
+    if (listenOn(*server)) {
       bind(server);
       guard_ = server;
+      port_ = server->serverPort();
+    } else {
+      delete server;
+    }
+  } else if (options_.reusePort) {
+    // What listen() makes after sslSetup(), on the shared socket.
+    auto* server = new QSslServer(this);
+    server->setSslConfiguration(tls);
+    if (listenOn(*server)) {
+      bind(server);
       port_ = server->serverPort();
     } else {
       delete server;
@@ -102,6 +123,7 @@ bool ServicesServer::Listen(QString* error) {
   }
   if (port_ == 0) {
     *error = QStringLiteral("cannot listen at %1:%2").arg(options_.listen.toString()).arg(options_.port);
+    if (!reason.isEmpty()) *error += " (" + reason + ")";
     return false;
   }
   return true;

@@ -38,6 +38,12 @@ class TempFolder {
 // The database arguments of a test's server: none for SQLite in its data
 // folder, or, when RUZADUVO_TEST_PG_URL_FILE names the address of a test
 // cluster, that database with a schema of the test's own.
+// Two argument lists, one after the other.
+inline std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 inline std::vector<std::string> DatabaseArguments() {
   const char* urlFile = std::getenv("RUZADUVO_TEST_PG_URL_FILE");
   if (!urlFile || !*urlFile) return {};

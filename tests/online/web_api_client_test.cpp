@@ -24,12 +24,8 @@
 namespace ruzaduvo::online {
 namespace {
 
+using testing::Join;
 using testing::ServerProcess;
-
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 std::string Jpeg(int width, int height, const char* format = "JPEG") {
   QImage image(width, height, QImage::Format_RGB32);
