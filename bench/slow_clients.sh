@@ -93,10 +93,15 @@ while pending and time.monotonic() - start < 10:
                 pass
             pending.discard(fd)
             poller.modify(fd, select.POLLIN)
-print(f"2000 half-open connections from 127.0.0.1 opened in {time.monotonic() - start:.2f} s")
+# Connections the kernel never completed in 10 s (a full listen queue drops
+# them) are not the server's to close: they are counted apart.
+for fd in pending:
+    poller.unregister(fd)
+print(f"{2000 - len(pending)} half-open connections from 127.0.0.1 opened in {time.monotonic() - start:.2f} s"
+      f"{f', {len(pending)} never connected' if pending else ''}")
 normal("normal client during the attack")
 # When does the server end each one? A refused connection ends at once.
-open_ = set(by_fd)
+open_ = set(by_fd) - pending
 ended = []
 while open_ and time.monotonic() - start < 120:
     for fd, _ in poller.poll(200):
@@ -112,7 +117,7 @@ while open_ and time.monotonic() - start < 120:
             poller.unregister(fd)
 ended.sort()
 early = sum(1 for t in ended if t < 5.0)
-print(f"closed by the server: {len(ended)} of 2000; {early} within 5 s (over the address's share: refused at once), "
+print(f"closed by the server: {len(ended)} of {2000 - len(pending)}; {early} within 5 s (over the address's share: refused at once), "
       f"the last after {ended[-1] if ended else 0:.2f} s; still open after 120 s: {len(open_)}")
 normal("normal client after the attack")
 PY

@@ -9,6 +9,10 @@ namespace ruzaduvo::server {
 
 GuardedTcpServer::GuardedTcpServer(ConnectionLimits limits, AddressSlots& addressSlots, QObject* parent)
     : QTcpServer(parent), limits_(limits), addressSlots_(addressSlots) {
+  // Room in the kernel's queue of new connections for a burst of them (Qt's
+  // own 50 fills at once, and every connection behind a full queue, a
+  // player's too, waits a second or more for its retry).
+  setListenBacklogSize(kListenBacklog);
   clock_.start();
   // Connections are looked at a few times within the shorter limit; a late
   // one goes a little after its deadline, never before.

@@ -30,6 +30,9 @@ struct ConnectionLimits {
 
 class GuardedTcpServer final : public QTcpServer {
  public:
+  // The kernel takes the smaller of this and net.core.somaxconn.
+  static constexpr int kListenBacklog = 4096;
+
   GuardedTcpServer(ConnectionLimits limits, AddressSlots& addressSlots, QObject* parent = nullptr);
 
   // The answer to the connection's request has gone out: it waits idle for
