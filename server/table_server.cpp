@@ -1,8 +1,11 @@
 #include "table_server.h"
 
+#include <sys/socket.h>
+
 #include <cstdio>
 #include <random>
 
+#include "guarded_tcp_server.h"
 #include "online/tour_frame.h"
 #include "request_log.h"
 
@@ -24,6 +27,9 @@ TableServer::TableServer(int table, TourStore& store, TableTimes times, AddressS
       seatWaitMs_(times.seatWaitMs),
       helloMs_(times.helloMs),
       addressSlots_(addressSlots) {
+  // A burst of connections to the port must not fill the kernel's queue in
+  // front of the players' own.
+  server_.setListenBacklogSize(GuardedTcpServer::kListenBacklog);
   moveClock_.setSingleShot(true);
   moveClock_.setInterval(times.moveMs);
   seatCheck_.setInterval(std::max(100, times.seatWaitMs / 4));
@@ -31,6 +37,7 @@ TableServer::TableServer(int table, TourStore& store, TableTimes times, AddressS
   seatCheck_.start();
   connect(&moveClock_, &QTimer::timeout, this, [this] {
     if (game_) Handle(game_->TimeUp());
+    WriteOut();
   });
   connect(&server_, &QTcpServer::newConnection, this, &TableServer::Accept);
 }
@@ -85,24 +92,29 @@ void TableServer::Read(Connection* c) {
     c->socket->abort();
     return;
   }
-  // Each frame is 20 characters; a partial frame waits for the rest.
-  while (c->socket && c->buffer.size() >= static_cast<qsizetype>(online::kFrameLength)) {
-    const QByteArray frame = c->buffer.left(online::kFrameLength);
-    c->buffer.remove(0, online::kFrameLength);
+  // Each frame is 20 characters; a partial frame waits for the rest. The
+  // answers to all the frames read go out together afterwards.
+  constexpr auto kLength = static_cast<qsizetype>(online::kFrameLength);
+  qsizetype at = 0;
+  while (c->socket && c->buffer.size() - at >= kLength) {
+    const std::string_view frame(c->buffer.constData() + at, online::kFrameLength);
+    at += kLength;
     Frame(c, frame);
   }
+  c->buffer.remove(0, at);
+  WriteOut();
 }
 
-void TableServer::Frame(Connection* c, const QByteArray& frame) {
+void TableServer::Frame(Connection* c, std::string_view frame) {
   if (c->seat == 0) {
     Hello(c, frame);
     return;
   }
   if (!game_) {
-    if (frame.startsWith("disA")) c->socket->disconnectFromHost();
+    if (frame.starts_with("disA")) c->socket->disconnectFromHost();
     return;
   }
-  const GameOutput out = game_->Receive(c->seat, std::string_view(frame.constData(), frame.size()));
+  const GameOutput out = game_->Receive(c->seat, frame);
   c->refused = out.rejected ? c->refused + 1 : 0;
   if (c->refused > kGarbledLimit) {
     // A peer that only sends noise would fill the log; it leaves the game.
@@ -110,17 +122,16 @@ void TableServer::Frame(Connection* c, const QByteArray& frame) {
     c->socket->abort();
     return;
   }
-  if (out.rejected)
-    Log(table_, QStringLiteral("seat %1 frame refused: %2")
-                    .arg(c->seat)
-                    .arg(QString::fromLatin1(frame.toPercentEncoding("#"))));
+  if (out.rejected) {
+    const QByteArray shown = QByteArray(frame.data(), static_cast<qsizetype>(frame.size())).toPercentEncoding("#");
+    Log(table_, QStringLiteral("seat %1 frame refused: %2").arg(c->seat).arg(QString::fromLatin1(shown)));
+  }
   Handle(out);
 }
 
 // "connect" + seat digit, the seat digit last. The seat must be held in the
 // lobby and not be connected already.
-void TableServer::Hello(Connection* c, const QByteArray& frame) {
-  const std::string_view f(frame.constData(), frame.size());
+void TableServer::Hello(Connection* c, std::string_view f) {
   const int seat = online::FrameSeat(f);
   const bool hello = online::FrameText(f) == std::string("connect") + static_cast<char>('0' + seat);
   if (seat == 0 || !hello || AtSeat(seat) || (game_ && game_->Started()) || !store_.Seat(table_, seat)) {
@@ -143,6 +154,8 @@ void TableServer::StartIfSeated() {
   Handle(game_->Start());
 }
 
+// The result is on disk before the frames that tell it are written: they
+// wait in the outboxes until the entry point ends.
 void TableServer::Handle(const GameOutput& out) {
   for (const auto& [seat, frame] : out.send) Send(seat, frame);
   if (out.ending && !stored_) {
@@ -162,13 +175,37 @@ void TableServer::Handle(const GameOutput& out) {
   if (game_ && !game_->Over() && !out.rejected) moveClock_.start();
 }
 
+// Frames wait in the seat's outbox until WriteOut, which every entry point
+// (a read, the move clock, a dropped connection) ends with: each seat gets
+// what one turn produced in one call to the kernel, at once. Qt's own write
+// would switch the socket's write watch on and off again, two more wake-ups
+// of the event loop per frame; what the kernel does not take goes that way,
+// behind it.
 void TableServer::Send(int seat, const std::string& frame) {
-  if (Connection* c = AtSeat(seat)) c->socket->write(frame.data(), static_cast<qint64>(frame.size()));
+  if (Connection* c = AtSeat(seat)) c->outbox.append(frame.data(), static_cast<qsizetype>(frame.size()));
+}
+
+void TableServer::WriteOut() {
+  for (auto& c : connections_) {
+    if (c->outbox.isEmpty()) continue;
+    const QByteArray& bytes = c->outbox;
+    if (c->socket) {
+      qint64 sent = 0;
+      if (c->socket->bytesToWrite() == 0 && c->socket->socketDescriptor() >= 0) {
+        const ssize_t n = ::send(static_cast<int>(c->socket->socketDescriptor()), bytes.constData(),
+                                 static_cast<size_t>(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) sent = n;
+      }
+      if (sent < bytes.size()) c->socket->write(bytes.constData() + sent, bytes.size() - sent);
+    }
+    c->outbox.clear();
+  }
 }
 
 void TableServer::CloseTable() {
   moveClock_.stop();
   game_.reset();
+  WriteOut();
   for (auto& c : connections_)
     if (c->socket) c->socket->disconnectFromHost();
 }
@@ -189,6 +226,7 @@ void TableServer::Dropped(Connection* c) {
   c->socket = nullptr;
   c->seat = 0;
   if (game_ && game_->Started() && !game_->Over() && seat != 0) Handle(game_->Abandon(seat, "lost"));
+  WriteOut();
   // Dropped may run inside Read of the same connection: forget it later.
   QMetaObject::invokeMethod(
       this, [this, c] { std::erase_if(connections_, [c](const auto& p) { return p.get() == c; }); },

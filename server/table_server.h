@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "address_slots.h"
 #include "table_game.h"
@@ -45,18 +46,20 @@ class TableServer final : public QObject {
   struct Connection {
     QPointer<QTcpSocket> socket;
     QByteArray buffer;
-    int seat = 0;     // 0 until the hello
-    int refused = 0;  // frames in a row that did not fit the game
+    QByteArray outbox;  // frames for this seat not yet written
+    int seat = 0;       // 0 until the hello
+    int refused = 0;    // frames in a row that did not fit the game
   };
 
   void Accept();
   void Read(Connection* c);
   void Dropped(Connection* c);
-  void Frame(Connection* c, const QByteArray& frame);
-  void Hello(Connection* c, const QByteArray& frame);
+  void Frame(Connection* c, std::string_view frame);
+  void Hello(Connection* c, std::string_view frame);
   void StartIfSeated();
   void Handle(const GameOutput& out);
   void Send(int seat, const std::string& frame);
+  void WriteOut();
   void CloseTable();
   void FreeAbandonedSeats();
   Connection* AtSeat(int seat);

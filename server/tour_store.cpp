@@ -80,9 +80,26 @@ bool TourStore::FreeTakenBefore(int table, int seat, const QString& before) {
          q.numRowsAffected() > 0;
 }
 
+// The mark is committed without a sync of its own: a crash ends the game it
+// marks anyway (and a mark that outlived it would keep the seats from ever
+// being given back), and the next synced commit takes it to the disk. One
+// sync less at every start, which holds up all ten tables while it lasts.
 bool TourStore::MarkInGame(int table) {
+  const QString sql = QStringLiteral("UPDATE tour_seats SET in_game = 1 WHERE tbl = ?");
   QSqlQuery q = db_.Query();
-  return db_.Run(q, "UPDATE tour_seats SET in_game = 1 WHERE tbl = ?", {table});
+  if (db_.IsPostgres())
+    return InTransaction(db_, [&] {
+      return q.exec(QStringLiteral("SET LOCAL synchronous_commit TO OFF")) && db_.Run(q, sql, {table});
+    });
+  // SQLite keeps the level per connection; it cannot change inside a
+  // transaction, where the mark simply goes with the rest.
+  QSqlQuery level = db_.Query();
+  const int was = level.exec(QStringLiteral("PRAGMA synchronous")) && level.next() ? level.value(0).toInt() : -1;
+  level.finish();
+  if (was > 1) level.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+  const bool marked = db_.Run(q, sql, {table});
+  if (was > 1) level.exec(QStringLiteral("PRAGMA synchronous=%1").arg(was));
+  return marked;
 }
 
 TourStore::Standing TourStore::PlayerStanding(const QString& nickKey) {
