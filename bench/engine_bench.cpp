@@ -150,10 +150,12 @@ void BM_ExpertFirstPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpertFirstPlay)->Arg(5)->Arg(6)->Arg(7);
 
-void BM_WholeGame(benchmark::State& state) {
-  const int variant = static_cast<int>(state.range(0));
+// Whole games of the standard computer against itself, or of the expert
+// against it.
+void WholeGames(benchmark::State& state, ComputerKind seat2) {
   GameState game;
-  game.CardsPerHand = variant;
+  game.CardsPerHand = static_cast<int>(state.range(0));
+  game.Computer[2] = seat2;
   TableView silent;
   EnglishWords words;
   DealCycle cycle(game, silent, words);
@@ -166,26 +168,11 @@ void BM_WholeGame(benchmark::State& state) {
   state.counters["games_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                           benchmark::Counter::kIsRate);
 }
+
+void BM_WholeGame(benchmark::State& state) { WholeGames(state, ComputerKind::Standard); }
 BENCHMARK(BM_WholeGame)->Arg(5)->Arg(6)->Arg(7);
 
-// Whole games of the expert against the standard computer.
-void BM_WholeGameExpert(benchmark::State& state) {
-  const int variant = static_cast<int>(state.range(0));
-  GameState game;
-  game.CardsPerHand = variant;
-  game.Computer[2] = ComputerKind::Expert;
-  TableView silent;
-  EnglishWords words;
-  DealCycle cycle(game, silent, words);
-  cycle.SeedShuffle(99);
-  SimulationResult result;
-  for (auto _ : state) {
-    game.KonNo += 1;
-    benchmark::DoNotOptimize(PlayOneGame(cycle, game, result));
-  }
-  state.counters["games_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                          benchmark::Counter::kIsRate);
-}
+void BM_WholeGameExpert(benchmark::State& state) { WholeGames(state, ComputerKind::Expert); }
 BENCHMARK(BM_WholeGameExpert)->Arg(5)->Arg(6)->Arg(7);
 
 }  // namespace
