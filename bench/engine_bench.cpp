@@ -105,17 +105,26 @@ double ThreadMicroseconds() {
 
 // One expert decision must stay within a millisecond: besides the mean, the
 // slowest decision of the run (in this thread's processor time, so that other
-// processes on the core do not count) is reported as max_us.
+// processes on the core do not count) is reported as max_us. A virtual
+// machine still adds blips of a few milliseconds now and then, so
+// slowest_position_us is the slowest position by its quickest time over the
+// run's repeats: the dearest decision itself, without the blips.
 template <typename Decide>
 void TimeDecisions(benchmark::State& state, std::size_t size, Decide decide) {
   double slowest = 0;
+  std::vector<double> quickest(size, 1e300);
   std::size_t i = 0;
   for (auto _ : state) {
     const double begin = ThreadMicroseconds();
-    benchmark::DoNotOptimize(decide(i++ % size));
-    slowest = std::max(slowest, ThreadMicroseconds() - begin);
+    benchmark::DoNotOptimize(decide(i % size));
+    const double took = ThreadMicroseconds() - begin;
+    slowest = std::max(slowest, took);
+    quickest[i % size] = std::min(quickest[i % size], took);
+    ++i;
   }
   state.counters["max_us"] = slowest;
+  // Only positions timed more than once have a quickest time that says anything.
+  if (i >= 2 * size) state.counters["slowest_position_us"] = *std::max_element(quickest.begin(), quickest.end());
 }
 
 void BM_ExpertDiscard(benchmark::State& state) {
