@@ -5,13 +5,6 @@
 namespace ruzaduvo::engine::testing {
 namespace {
 
-// The hand in the order the game holds it.
-Rows Held(std::initializer_list<const char*> cards) {
-  Rows rows(cards);
-  SortCards(rows.cards, rows.ranks, rows.values, kEmptyChar, SortOrder::BySuitThenRank);
-  return rows;
-}
-
 struct DiscardCase {
   const char* name;
   int variant;

@@ -10,6 +10,7 @@
 
 #include "cli/card_text.h"
 #include "engine/deal_cycle.h"
+#include "engine/deck.h"
 
 namespace ruzaduvo::engine::testing {
 
@@ -29,6 +30,13 @@ struct Rows {
     for (const char* text : list) PutCard(cards, ranks, values, ++size, C(text));
   }
 };
+
+// The hand in the order the game holds it.
+inline Rows Held(std::initializer_list<const char*> cards) {
+  Rows rows(cards);
+  SortCards(rows.cards, rows.ranks, rows.values, kEmptyChar, SortOrder::BySuitThenRank);
+  return rows;
+}
 
 // A deck with the given hands at positions 1..n (seat 1) and n+1..2n (seat 2),
 // the starter at 15, and the remaining cards after in number order.

@@ -7,12 +7,6 @@
 namespace ruzaduvo::engine::testing {
 namespace {
 
-Rows Held(std::initializer_list<const char*> cards) {
-  Rows rows(cards);
-  SortCards(rows.cards, rows.ranks, rows.values, kEmptyChar, SortOrder::BySuitThenRank);
-  return rows;
-}
-
 struct ExpertDiscardCase {
   const char* name;
   std::initializer_list<const char*> hand;
